@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// A text label of the user interface. With richText, the tags <b>, <color=#RRGGBB> and
+// <size=N> style parts of the text.
+class Text : public Component {
+  public:
+    std::string text;
+    bool richText = false;
+    Color color{1, 1, 1, 1};
+    int fontSize = 32;
+};
+
+}  // namespace engine
