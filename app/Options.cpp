@@ -1,0 +1,110 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace app {
+namespace {
+
+bool ParseDouble(std::string_view text, double& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool ParseSeed(std::string_view text, std::uint32_t& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string UsageLine() {
+    return "usage: crease [--headless] [--seconds S] [--seed N] [--prefs PATH] [--harness] "
+           "[--help] [--version]";
+}
+
+std::string HelpText() {
+    return UsageLine() +
+           "\n\n"
+           "Crease, a cricket batting game.\n\n"
+           "  --headless      run without a window, sound or GPU, in frames of 1/60 s\n"
+           "  --seconds S     headless: run S seconds of frames, then exit (default 0)\n"
+           "  --seed N        seed the game's random numbers with N (0 to 4294967295)\n"
+           "  --prefs PATH    keep saved progress in PATH instead of\n"
+           "                  $XDG_DATA_HOME/crease/progress.db\n"
+           "  --harness       add the test harness bowler, which throws a ball on every click\n"
+           "  --help          print this help and exit\n"
+           "  --version       print the version and exit\n";
+}
+
+ParseResult ParseOptions(int argc, const char* const* argv) {
+    ParseResult result;
+    Options& o = result.options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::string_view inlineValue;
+        bool hasInline = false;
+        if (arg.starts_with("--")) {
+            if (auto eq = arg.find('='); eq != std::string_view::npos) {
+                inlineValue = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+                hasInline = true;
+            }
+        }
+        // Fetches the option's value, from "--opt=value" or the next word.
+        auto value = [&](std::string_view& out) {
+            if (hasInline) {
+                out = inlineValue;
+                return true;
+            }
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        auto fail = [&](std::string message) {
+            result.error = std::move(message);
+            return result;
+        };
+        auto flag = [&](bool& target) {
+            if (hasInline) return false;
+            target = true;
+            return true;
+        };
+
+        std::string_view v;
+        if (arg == "--headless") {
+            if (!flag(o.headless)) return fail("crease: option '--headless' takes no value");
+        } else if (arg == "--harness") {
+            if (!flag(o.harness)) return fail("crease: option '--harness' takes no value");
+        } else if (arg == "--help" || arg == "-h") {
+            o.showHelp = true;
+        } else if (arg == "--version") {
+            o.showVersion = true;
+        } else if (arg == "--seconds") {
+            if (!value(v)) return fail("crease: option '--seconds' needs a number of seconds");
+            if (!ParseDouble(v, o.seconds) || o.seconds < 0)
+                return fail("crease: '--seconds' wants a number of seconds, 0 or more, not '" +
+                            std::string(v) + "'");
+        } else if (arg == "--seed") {
+            std::uint32_t seed = 0;
+            if (!value(v)) return fail("crease: option '--seed' needs a number");
+            if (!ParseSeed(v, seed))
+                return fail("crease: '--seed' wants a whole number from 0 to 4294967295, not '" +
+                            std::string(v) + "'");
+            o.seed = seed;
+        } else if (arg == "--prefs") {
+            if (!value(v) || v.empty()) return fail("crease: option '--prefs' needs a file path");
+            o.prefsPath = std::string(v);
+        } else {
+            return fail("crease: unknown option '" + std::string(argv[i]) + "'");
+        }
+    }
+    return result;
+}
+
+}  // namespace app

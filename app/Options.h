@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What the command line asks of one run of the game.
+struct Options {
+    bool headless = false;
+    double seconds = 0;                 // headless: seconds of 1/60 s frames to run
+    std::optional<std::uint32_t> seed;  // one seed for the whole game; random when absent
+    std::string prefsPath;              // empty: the default store file
+    bool harness = false;               // add the test harness bowler to the scene
+    bool showHelp = false;
+    bool showVersion = false;
+};
+
+// The outcome of reading the command line: options, or a message for a malformed one.
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseOptions(int argc, const char* const* argv);
+// The one-line usage summary.
+std::string UsageLine();
+// The full --help text.
+std::string HelpText();
+
+}  // namespace app

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace scene {
+
+// How the stadium is put together for one run.
+struct StadiumOptions {
+    // Adds the test harness bowler, which throws a ball on every click.
+    bool harness = false;
+};
+
+// Builds the whole stadium into an empty scene: every object, service, trigger, position and
+// screen the game expects. The scene is not started.
+void BuildStadium(engine::Scene& scene, const StadiumOptions& options = {});
+
+}  // namespace scene
