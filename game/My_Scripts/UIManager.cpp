@@ -1,0 +1,95 @@
+#include "game/My_Scripts/UIManager.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/My_Scripts/BowlingManager.h"
+#include "game/My_Scripts/ChallengeCreator.h"
+#include "game/My_Scripts/DressingRoom.h"
+#include "game/My_Scripts/OverManager.h"
+#include "game/My_Scripts/ThemeManager.h"
+
+namespace game {
+
+UIManager* UIManager::instance = nullptr;
+
+namespace {
+
+void SetText(engine::Text* label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+void SetActive(GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+UIManager::UIManager() {
+    BindOperation("HideRunRate", [this] { HideRunRate(); });
+}
+
+UIManager::~UIManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void UIManager::OnRegister() {
+    instance = this;
+}
+
+void UIManager::OnWire() {
+    challengeCreator = ChallengeCreator::instance;
+    overManager = OverManager::instance;
+    bowlingManager = BowlingManager::instance;
+    dressingRoom = DressingRoom::instance;
+}
+
+void UIManager::UpdateScores() {
+    if (!overManager) return;
+    const std::string score = std::to_string(overManager->currentRuns) + "/" +
+                              std::to_string(overManager->currentWickets);
+    const bool street = ThemeManager::instance && ThemeManager::instance->isStreetModeSelected;
+    if (street) {
+        SetText(currentRunAndWicket, score);
+    } else {
+        std::string team;
+        if (dressingRoom) {
+            const int index = dressingRoom->playerTeamIndex;
+            if (index >= 0 && index < static_cast<int>(dressingRoom->teamNames.size()))
+                team = dressingRoom->teamNames[static_cast<size_t>(index)];
+        }
+        SetText(currentRunAndWicket, team + " " + score);
+    }
+    // The counter names the ball about to be bowled; past the last over there is none.
+    if (overManager->currentOver <= 20)
+        SetText(currentOver, std::to_string(overManager->currentOver) + "." +
+                                 std::to_string(overManager->currentOverBallCount + 1));
+    else
+        SetText(currentOver, "");
+    SetText(targetRuns, "TARGET : " + std::to_string(overManager->targetRuns));
+}
+
+void UIManager::ShowRunRate() {
+    if (scoreBottomPanelAnim) scoreBottomPanelAnim->Play("ShowRunRate");
+    Invoke("HideRunRate", 5);
+}
+
+void UIManager::HideRunRate() {
+    if (scoreBottomPanelAnim) scoreBottomPanelAnim->Play("HideRunRate");
+}
+
+void UIManager::ShowYouWinScreen() {
+    SetActive(gameHUDPanel, false);
+    SetActive(BatsmanScoreBreakUpGameObj, true);
+    SetActive(breakupYouWin, true);
+    SetActive(breakupYouLose, false);
+}
+
+void UIManager::ShowYouLostScreen() {
+    SetActive(gameHUDPanel, false);
+    SetActive(BatsmanScoreBreakUpGameObj, true);
+    SetActive(breakupYouLose, true);
+    SetActive(breakupYouWin, false);
+}
+
+}  // namespace game

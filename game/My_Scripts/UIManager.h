@@ -1,0 +1,69 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "game/GameNamespace.h"
+
+namespace engine {
+class Animation;
+class Text;
+class Image;
+}  // namespace engine
+
+namespace game {
+
+class ChallengeCreator;
+class OverManager;
+class BowlingManager;
+class DressingRoom;
+
+// The service behind every screen. Here: the match's heads-up display (score line, over
+// counter, target, run-rate panel) and the result screens.
+class UIManager : public Component {
+  public:
+    UIManager();
+    ~UIManager() override;
+
+    // The scene service; set in the registration phase.
+    static UIManager* instance;
+    // "PracticeMode", "ChallengeMode" or "FullMode"; empty until a mode is entered.
+    std::string matchMode;
+    // The heads-up display.
+    GameObject* gameHUDPanel = nullptr;
+    // Score line, over counter and target of the heads-up display.
+    engine::Text* currentRunAndWicket = nullptr;
+    engine::Text* currentOver = nullptr;
+    engine::Text* targetRuns = nullptr;
+    // One indicator per ball of the over, lit for the balls bowled and the one now due.
+    std::array<engine::Image*, 6> overBallsIndicator{};
+    Color normalBallIndicatorColor{1, 1, 1, 1};
+    Color fadedBallIndicatorColor{1, 1, 1, 0.3f};
+    // The bottom panel's clips: "ShowMainScoreHUD", "HideMainScoreHUD", "ShowRunRate",
+    // "HideRunRate".
+    engine::Animation* scoreBottomPanelAnim = nullptr;
+    // The loss and win parts of the result screen, and the per-batsman score table.
+    GameObject* breakupYouLose = nullptr;
+    GameObject* breakupYouWin = nullptr;
+    GameObject* BatsmanScoreBreakUpGameObj = nullptr;
+    // Services; fetched in the wiring phase.
+    ChallengeCreator* challengeCreator = nullptr;
+    OverManager* overManager = nullptr;
+    BowlingManager* bowlingManager = nullptr;
+    DressingRoom* dressingRoom = nullptr;
+
+    void OnRegister() override;
+    void OnWire() override;
+
+    // Refreshes the score line, the over counter and the target from OverManager's counters.
+    void UpdateScores();
+    // Slides the run rates in; they slide out again 5 seconds later (scaled time).
+    void ShowRunRate();
+    void HideRunRate();
+    // Replace the heads-up display by the result screen.
+    void ShowYouWinScreen();
+    void ShowYouLostScreen();
+};
+
+}  // namespace game
