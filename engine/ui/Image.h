@@ -11,6 +11,8 @@ class Image : public Component {
   public:
     Color color{1, 1, 1, 1};
     const Texture* sprite = nullptr;
+    // Catches presses (so buttons beneath it get none).
+    bool raycastTarget = true;
 };
 
 // A picture of the user interface that shows a texture as it is.
@@ -18,6 +20,8 @@ class RawImage : public Component {
   public:
     Color color{1, 1, 1, 1};
     const Texture* texture = nullptr;
+    // Catches presses (so buttons beneath it get none).
+    bool raycastTarget = true;
 };
 
 }  // namespace engine

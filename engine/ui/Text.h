@@ -14,6 +14,8 @@ class Text : public Component {
     bool richText = false;
     Color color{1, 1, 1, 1};
     int fontSize = 32;
+    // Catches presses (so buttons beneath it get none).
+    bool raycastTarget = true;
 };
 
 }  // namespace engine
