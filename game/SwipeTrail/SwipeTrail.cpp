@@ -1,0 +1,52 @@
+#include "game/SwipeTrail/SwipeTrail.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace game {
+
+namespace {
+// Shorter forward vectors have no usable direction.
+constexpr float kMinNormalLength = 0.00001f;
+// Below this the ray and the plane count as parallel.
+constexpr float kParallelTolerance = 1e-6f;
+
+void LogPlane(const Vec3& normal, float distance) {
+    char line[96];
+    std::snprintf(line, sizeof line, "(normal:(%.1f, %.1f, %.1f), distance:%.1f)", normal.x,
+                  normal.y, normal.z, distance);
+    Log::Info(line);
+}
+}  // namespace
+
+void SwipeTrail::OnFrame() {
+    const Camera* camera = Camera::Main(scene());
+    if (!camera) return;
+
+    const Vec3 back = -camera->transform().forward();
+    const float length = glm::length(back);
+    const Vec3 normal = length < kMinNormalLength ? Vec3(0) : back / length;
+    const float distance = -glm::dot(normal, transform().position());
+    LogPlane(normal, distance);
+
+    const Ray ray = camera->ScreenPointToRay(input().mousePosition());
+    const float along = glm::dot(ray.direction, normal);
+    if (std::fabs(along) < kParallelTolerance) {
+        rayDistance = 0;
+        return;
+    }
+    rayDistance = -(glm::dot(ray.origin, normal) + distance) / along;
+    if (rayDistance > 0) {
+        transform().SetPosition(ray.GetPoint(rayDistance));
+        if (tr) tr->enabled = true;
+    }
+}
+
+}  // namespace game
