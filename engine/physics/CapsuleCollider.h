@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// A capsule along `direction` (0 x, 1 y, 2 z); `height` includes both caps and is never less
+// than the diameter.
+class CapsuleCollider : public Collider {
+  public:
+    Vec3 center{0, 0, 0};
+    float radius = 0.5f;
+    float height = 2;
+    int direction = 1;
+
+    ColliderShape Shape() const override {
+        return {.kind = ShapeKind::Capsule,
+                .center = center,
+                .radius = radius,
+                .height = height,
+                .direction = direction};
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+// The Bullet side of the physics layer. Only the physics sources include this header: game
+// code sees Collider, Rigidbody and PhysicsWorld, never a Bullet type.
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+
+namespace engine {
+
+class Rigidbody;
+
+inline btVector3 ToBt(const Vec3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 ToVec3(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(const Quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quat ToQuat(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
+inline btTransform ToBt(const Vec3& p, const Quat& q) {
+    return btTransform(ToBt(q), ToBt(p));
+}
+
+// Broadphase groups and who each pairs with. Triggers never pair with triggers, and static or
+// kinematic colliders never pair with each other: neither pair can report anything.
+namespace group {
+constexpr int Dynamic = btBroadphaseProxy::DefaultFilter;
+constexpr int Static = btBroadphaseProxy::StaticFilter;
+constexpr int Kinematic = btBroadphaseProxy::KinematicFilter;
+constexpr int Trigger = btBroadphaseProxy::SensorTrigger;
+constexpr int DynamicMask = Dynamic | Static | Kinematic | Trigger;
+constexpr int StaticMask = Dynamic | Trigger;
+constexpr int KinematicMask = Dynamic | Trigger;
+constexpr int TriggerMask = Dynamic | Static | Kinematic;
+}  // namespace group
+
+// A collider's Bullet shape for its geometry at a world scale; the shape's user pointer is
+// left for the caller to set.
+std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape, const Vec3& scale);
+// Radius of the largest sphere that fits inside the scaled shape (for continuous detection).
+float InscribedRadius(const ColliderShape& shape, const Vec3& scale);
+// The collider behind a collision object, or behind one child of a body's compound shape.
+Collider* ColliderOf(const btCollisionObject* object, int childIndex);
+
+// What the world keeps for one collider. A static collider or a trigger is a collision object
+// of its own; a solid collider under a Rigidbody lends its shape to that body.
+struct ColliderBody {
+    std::unique_ptr<btCollisionShape> shape;
+    ColliderShape builtShape;  // geometry and scale the shape was built for
+    Vec3 builtScale{0, 0, 0};
+    float inscribedRadius = 0;
+    std::unique_ptr<btCollisionObject> object;  // static or trigger only
+    bool objectInWorld = false;
+    bool objectIsTrigger = false;
+    Vec3 syncedCenter{0, 0, 0};  // world pose the object was last given
+    Quat syncedRotation{1, 0, 0, 0};
+
+    Rigidbody* owner = nullptr;     // nearest registered Rigidbody on the object or a parent
+    Rigidbody* memberOf = nullptr;  // body whose shape holds this collider's shape
+    bool live = false;              // enabled and active at the last sync
+    bool liveTrigger = false;       // isTrigger at the last sync
+};
+
+// What the world keeps for one Rigidbody; created with the component so its motion can be
+// set before the body first enters the world.
+struct RigidbodyBody {
+    RigidbodyBody();
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<Collider*> members;  // solid colliders that make up its shape
+    bool inWorld = false;
+    bool needsRebuild = true;     // membership, shapes or kinematic flag changed
+    bool settingsChanged = true;  // mass, drag, gravity, constraints or detection changed
+    bool sleepRequested = false;
+    bool activeAtStepStart = false;
+    Vec3 writtenPosition{0, 0, 0};  // pose last given to or taken from the transform
+    Quat writtenRotation{1, 0, 0, 0};
+    btVector3 stepStartVelocity{0, 0, 0};
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/CylinderCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace physics_test {
+
+using namespace engine;
+
+// Writes down every physics callback its object receives.
+struct Recorder : Component {
+    std::vector<Collision> contacts;
+    std::vector<Collider*> entered;
+    std::vector<Collider*> exited;
+    std::vector<int> contactFrames;
+
+    void OnContact(const Collision& c) override {
+        contacts.push_back(c);
+        contactFrames.push_back(scene().time.frameCount);
+    }
+    void OnTriggerEnter(Collider& other) override { entered.push_back(&other); }
+    void OnTriggerExit(Collider& other) override { exited.push_back(&other); }
+};
+
+// A scene and shortcuts to put colliders and bodies in it. Tables of cases build one per case.
+struct Stage {
+    Scene scene{7};
+
+    PhysicsWorld& world() { return scene.System<PhysicsWorld>(); }
+
+    BoxCollider& Box(const std::string& name, const Vec3& position, const Vec3& size,
+                     bool trigger = false) {
+        GameObject& go = scene.CreateObject(name);
+        go.transform.SetPosition(position);
+        auto& box = go.AddComponent<BoxCollider>();
+        box.size = size;
+        box.isTrigger = trigger;
+        return box;
+    }
+
+    // A dynamic sphere (the match ball's size by default).
+    Rigidbody& Ball(const std::string& name, const Vec3& position, float radius = 0.05f,
+                    float bounciness = 0) {
+        GameObject& go = scene.CreateObject(name);
+        go.transform.SetPosition(position);
+        auto& sphere = go.AddComponent<SphereCollider>();
+        sphere.radius = radius;
+        sphere.bounciness = bounciness;
+        return go.AddComponent<Rigidbody>();
+    }
+
+    // A 10 x 10 floor whose top is at y = 0.
+    BoxCollider& Ground() { return Box("ground", {0, -0.5f, 0}, {10, 1, 10}); }
+
+    static Recorder& Record(Component& c) { return c.gameObject().AddComponent<Recorder>(); }
+    static Collider& ColliderOf(Component& c) { return *c.gameObject().GetComponent<Collider>(); }
+
+    // Frames of the game's usual length.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) scene.Step(1 / 60.f);
+    }
+    // Frames of exactly one physics step each.
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) scene.Step(Time::fixedDeltaTime);
+    }
+};
+
+class PhysicsTest : public ::testing::Test, public Stage {};
+
+}  // namespace physics_test
