@@ -86,7 +86,9 @@ void Scene::Step(float realDeltaTime) {
     physicsOwed += time.deltaTime;
     while (physicsOwed + 1e-9 >= Time::fixedDeltaTime) {
         physicsOwed -= Time::fixedDeltaTime;
-        for (auto& [type, sys] : systems) sys->FixedStep(Time::fixedDeltaTime);
+        // By index: a callback may create a system and grow the list.
+        for (size_t i = 0; i < systems.size(); ++i)
+            systems[i].second->FixedStep(Time::fixedDeltaTime);
     }
 
     // 3. Frame steps. Objects created during the loop wait for the next frame.
@@ -103,7 +105,7 @@ void Scene::Step(float realDeltaTime) {
     sequencer.ResumeDue();
 
     // 5. End of frame.
-    for (auto& [type, sys] : systems) sys->EndFrame();
+    for (size_t i = 0; i < systems.size(); ++i) systems[i].second->EndFrame();
     DestroyQueued();
 }
 
