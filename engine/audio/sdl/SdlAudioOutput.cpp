@@ -1,0 +1,72 @@
+#include "engine/audio/sdl/SdlAudioOutput.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/sdl/SdlSubsystem.h"
+
+namespace engine::sdl {
+namespace {
+// Enough queued to ride out an uneven frame; more only delays what the player hears.
+constexpr float kLeadSeconds = 0.05f;
+constexpr float kMaxQueuedSeconds = 0.25f;
+}  // namespace
+
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
+    auto audio = std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO);
+    if (!audio->ok()) {
+        Log::Error("Audio: no sound system (" + audio->error() + "); the game runs silent");
+        return nullptr;
+    }
+    SDL_AudioSpec want{};
+    want.freq = AudioMixer::kDefaultSampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 512;
+    SDL_AudioSpec have{};
+    const SDL_AudioDeviceID device =
+        SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device == 0) {
+        Log::Error(std::string("Audio: no sound device (") + SDL_GetError() +
+                   "); the game runs silent");
+        return nullptr;
+    }
+    auto out = std::make_unique<SdlAudioOutput>(std::move(audio), device, have.freq);
+    // A little silence first, so the first frames of sound never run dry.
+    const std::vector<float> lead(static_cast<size_t>(kLeadSeconds * have.freq) * 2, 0.0f);
+    SDL_QueueAudio(device, lead.data(), static_cast<Uint32>(lead.size() * sizeof(float)));
+    SDL_PauseAudioDevice(device, 0);
+    Log::Info(std::string("Audio: ") +
+              (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + " at " +
+              std::to_string(have.freq) + " Hz");
+    return out;
+}
+
+SdlAudioOutput::SdlAudioOutput(std::unique_ptr<SdlSubsystem> audio, std::uint32_t device, int rate)
+    : audio(std::move(audio)), device(device), rate(rate) {}
+
+SdlAudioOutput::~SdlAudioOutput() {
+    SDL_CloseAudioDevice(device);
+}
+
+float SdlAudioOutput::queuedSeconds() const {
+    const Uint32 bytes = SDL_GetQueuedAudioSize(device);
+    return static_cast<float>(bytes) / (sizeof(float) * 2.0f * static_cast<float>(rate));
+}
+
+void SdlAudioOutput::Submit(const float* stereo, int frames) {
+    if (frames <= 0 || !stereo) return;
+    if (queuedSeconds() > kMaxQueuedSeconds) SDL_ClearQueuedAudio(device);
+    // Many sounds at once add up past full scale: bend the peaks instead of clipping them.
+    limited.assign(stereo, stereo + static_cast<size_t>(frames) * 2);
+    for (float& s : limited) {
+        const float a = std::fabs(s);
+        if (a > 0.8f) s = std::copysign(0.8f + 0.2f * std::tanh((a - 0.8f) / 0.2f), s);
+    }
+    SDL_QueueAudio(device, limited.data(), static_cast<Uint32>(limited.size() * sizeof(float)));
+}
+
+}  // namespace engine::sdl

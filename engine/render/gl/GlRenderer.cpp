@@ -1,0 +1,138 @@
+#include "engine/render/gl/GlRenderer.h"
+
+#include "engine/core/Scene.h"
+#include "engine/render/gl/GlError.h"
+#include "engine/render/gl/MeshCache.h"
+#include "engine/render/gl/MeshPass.h"
+#include "engine/render/gl/ParticlePass.h"
+#include "engine/render/gl/PostPass.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/SceneView.h"
+#include "engine/render/gl/SpriteBatch.h"
+#include "engine/render/gl/TextureCache.h"
+#include "engine/render/gl/TrailPass.h"
+#include "engine/render/gl/UiPass.h"
+
+namespace engine::gl {
+namespace {
+
+bool FramebufferEncodesSrgb(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    GLint encoding = GL_LINEAR;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER,
+                                          framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK,
+                                          GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING, &encoding);
+    ClearGlErrors();
+    return encoding == GL_SRGB;
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer()
+    : meshes(std::make_unique<MeshCache>()),
+      textures(std::make_unique<TextureCache>()),
+      meshPass(std::make_unique<MeshPass>()),
+      sprites(std::make_unique<SpriteBatch>()),
+      particles(std::make_unique<ParticlePass>()),
+      trails(std::make_unique<TrailPass>()),
+      post(std::make_unique<PostPass>()),
+      ui(std::make_unique<UiPass>()),
+      sceneTarget(std::make_unique<RenderTarget>("scene", TargetKind::SceneColor)) {
+    CheckGl("setting up the renderer");
+}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::ClearCaches() {
+    meshes->Clear();
+    textures->Clear();
+    particles->Clear();
+    trails->Clear();
+    lastObservedFrame = -1;
+}
+
+void GlRenderer::Observe(const Scene& scene) {
+    if (&scene != lastScene || scene.time.frameCount < lastObservedFrame) {
+        ClearCaches();
+        lastScene = &scene;
+    }
+    if (scene.time.frameCount == lastObservedFrame) return;
+    lastObservedFrame = scene.time.frameCount;
+    particles->Observe(scene);
+    trails->Observe(scene);
+}
+
+void GlRenderer::Render(const Scene& scene, int width, int height, unsigned framebuffer) {
+    Observe(scene);
+    ClearGlErrors();
+    width = std::max(1, width);
+    height = std::max(1, height);
+    const SceneView view =
+        CollectSceneView(scene, static_cast<float>(width) / static_cast<float>(height));
+    meshPass->ResetCounters();
+
+    sceneTarget->Resize(width, height);
+    if (view.camera) meshPass->DrawShadows(view, *meshes);
+    sceneTarget->Bind();
+    glDepthMask(GL_TRUE);
+    glClearColor(view.background.r, view.background.g, view.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    GLuint occlusion = 0;
+    if (view.camera) {
+        meshPass->DrawItems(view, view.opaque, false, *meshes, *textures);
+        // Occlusion darkens what the sky lights, so it is worked out before the blended
+        // surfaces and sprites, which have no depth of their own.
+        if (view.occlusion) {
+            occlusion = post->Occlusion(view, *view.occlusion, *sceneTarget);
+            sceneTarget->Bind();
+        }
+        meshPass->DrawItems(view, view.transparent, true, *meshes, *textures);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        trails->Draw(view, *sprites);
+        particles->Draw(view, *sprites);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    if (framebuffer == 0 && windowEncodes < 0) windowEncodes = FramebufferEncodesSrgb(0) ? 1 : 0;
+    const bool outputEncodes =
+        framebuffer == 0 ? windowEncodes == 1 : FramebufferEncodesSrgb(framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    post->Composite(*sceneTarget, occlusion, !outputEncodes);
+    ui->Draw(scene, width, height, *textures, outputEncodes);
+    CheckGl("drawing the frame");
+
+    lastStats.drawCalls = meshPass->drawCalls();
+    lastStats.triangles = meshPass->triangles();
+    lastStats.uiQuads = ui->quadCount();
+    lastStats.ambientOcclusion = occlusion != 0;
+}
+
+OffscreenImage::OffscreenImage(int width, int height)
+    : target(std::make_unique<RenderTarget>("offscreen image", TargetKind::Display)) {
+    target->Resize(width, height);
+}
+
+OffscreenImage::~OffscreenImage() = default;
+
+int OffscreenImage::width() const {
+    return target->width();
+}
+int OffscreenImage::height() const {
+    return target->height();
+}
+unsigned OffscreenImage::framebuffer() const {
+    return target->framebuffer();
+}
+
+std::vector<unsigned char> OffscreenImage::Read() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer());
+    return ReadPixels(target->width(), target->height());
+}
+
+}  // namespace engine::gl

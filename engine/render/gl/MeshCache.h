@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/gl/GlHandle.h"
+
+namespace engine {
+class Mesh;
+}
+
+namespace engine::gl {
+
+// A mesh in GL buffers: interleaved position, normal, uv and linear colour, and 32-bit indices.
+struct GpuMesh {
+    VertexArray vao;
+    Buffer vertices;
+    Buffer indices;
+    GLsizei indexCount = 0;
+    std::uint32_t revision = 0;
+};
+
+// Vertex attribute locations shared by every program that draws meshes.
+enum Attribute : GLuint { kPosition = 0, kNormal = 1, kUv = 2, kColor = 3 };
+
+// The GL copies of the scene's meshes, uploaded on first draw and again whenever the mesh's
+// revision changes. Keyed by the mesh's address: Clear it when the scene that owns the meshes
+// goes.
+class MeshCache {
+  public:
+    // The mesh ready to draw, or nullptr for an empty or malformed mesh (which draws nothing).
+    const GpuMesh* Get(const Mesh& mesh);
+    void Clear() { meshes.clear(); }
+    int size() const { return static_cast<int>(meshes.size()); }
+
+  private:
+    std::unordered_map<const Mesh*, GpuMesh> meshes;
+};
+
+// Binds the vertex layout of GpuMesh onto the currently bound vertex buffer.
+void BindMeshLayout();
+
+}  // namespace engine::gl

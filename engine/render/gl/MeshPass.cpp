@@ -1,0 +1,144 @@
+#include "engine/render/gl/MeshPass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/gl/ColorSpace.h"
+#include "engine/render/gl/MeshCache.h"
+#include "engine/render/gl/SceneView.h"
+#include "engine/render/gl/Shaders.h"
+#include "engine/render/gl/TextureCache.h"
+
+namespace engine::gl {
+
+MeshPass::MeshPass()
+    : lit("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
+      depth("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment) {
+    lit.Use();
+    lit.Set("uMainTex", 0);
+    lit.Set("uShadowMap", 1);
+}
+
+Mat4 FitSunToView(const SceneView& view, float distance, int mapSize) {
+    const float farZ = std::min(distance, view.farPlane);
+    const float tanHalf = std::tan(glm::radians(view.fieldOfView) * 0.5f);
+    // The frustum's corners in camera space (GL convention, looking down -z), then world.
+    const Mat4 cameraToWorld = glm::inverse(view.view);
+    std::vector<Vec3> corners;
+    for (const float z : {view.nearPlane, farZ}) {
+        const float hy = z * tanHalf;
+        const float hx = hy * view.aspect;
+        for (const float sx : {-1.0f, 1.0f})
+            for (const float sy : {-1.0f, 1.0f})
+                corners.push_back(Vec3(cameraToWorld * Vec4(sx * hx, sy * hy, -z, 1)));
+    }
+    Vec3 centre(0);
+    for (const Vec3& c : corners) centre += c;
+    centre /= static_cast<float>(corners.size());
+    const Vec3 up = std::fabs(view.sunDirection.y) > 0.99f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
+    const Mat4 lightView = glm::lookAt(centre - view.sunDirection * 100.0f, centre, up);
+    // A sphere around the corners keeps the map the same size as the camera turns.
+    float radius = 0;
+    for (const Vec3& c : corners) radius = std::max(radius, glm::distance(c, centre));
+    radius = std::ceil(radius);
+    const float texel = 2 * radius / static_cast<float>(mapSize);
+    Vec3 origin = Vec3(lightView * Vec4(centre, 1));
+    origin.x = std::floor(origin.x / texel) * texel;
+    origin.y = std::floor(origin.y / texel) * texel;
+    // Casters behind the view (stands, the bowler behind the camera) still throw shadows in.
+    const Mat4 projection =
+        glm::ortho(origin.x - radius, origin.x + radius, origin.y - radius, origin.y + radius,
+                   -origin.z - radius - 150.0f, -origin.z + radius + 50.0f);
+    return projection * lightView;
+}
+
+void MeshPass::DrawShadows(const SceneView& view, MeshCache& meshes) {
+    shadowsDrawn = view.sunShadows;
+    if (!shadowsDrawn) return;
+    shadowMap.Resize(kShadowMapSize, kShadowMapSize);
+    lightMatrix = FitSunToView(view, kShadowDistance, kShadowMapSize);
+    shadowMap.Bind();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Both faces cast: thin parts (bails, the bat) have no back to them.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    depth.Use();
+    for (const DrawItem& item : view.opaque) {
+        if (!item.castShadows) continue;
+        if (item.material && item.material->shading == Shading::Unlit) continue;
+        const GpuMesh* gpu = meshes.Get(*item.mesh);
+        if (!gpu) continue;
+        depth.Set("uModelViewProjection", lightMatrix * item.model);
+        glBindVertexArray(gpu->vao.get());
+        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++calls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+}
+
+void MeshPass::DrawItems(const SceneView& view, const std::vector<DrawItem>& items, bool blended,
+                         MeshCache& meshes, TextureCache& textures) {
+    if (items.empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    // Meshes are wound clockwise seen from the front (the world is left-handed).
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+
+    lit.Use();
+    lit.Set("uViewProjection", view.viewProjection);
+    lit.Set("uLightViewProjection", lightMatrix);
+    lit.Set("uShadowTexel", 1.0f / kShadowMapSize);
+    lit.Set("uSunDirection", view.sunDirection);
+    lit.Set("uSunColor", view.sunColor);
+    lit.Set("uAmbient", view.ambient);
+    lit.Set("uCameraPosition", view.cameraPosition);
+    lit.Set("uFog", Vec3(view.fogStart, view.fogEnd, view.fog ? 1.0f : 0.0f));
+    lit.Set("uFogColor", view.fogColor);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowsDrawn ? shadowMap.depth() : 0);
+    lit.Set("uShadows", shadowsDrawn ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    const Material fallback;
+    for (const DrawItem& item : items) {
+        const GpuMesh* gpu = meshes.Get(*item.mesh);
+        if (!gpu) continue;
+        const Material& m = item.material ? *item.material : fallback;
+        lit.Set("uModel", item.model);
+        lit.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+        lit.Set("uUvTransform", Vec4(m.mainTextureScale, m.mainTextureOffset));
+        lit.Set("uColor", ToLinear(m.color));
+        lit.Set("uLit", m.shading == Shading::Lit ? 1 : 0);
+        // A mirroring scale turns the winding over.
+        glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
+        glBindTexture(GL_TEXTURE_2D, textures.Get(m.mainTexture));
+        glBindVertexArray(gpu->vao.get());
+        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++calls;
+        triangleCount += gpu->indexCount / 3;
+    }
+    glBindVertexArray(0);
+    glFrontFace(GL_CW);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace engine::gl

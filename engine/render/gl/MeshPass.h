@@ -1,0 +1,49 @@
+#pragma once
+#include <vector>
+
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/ShaderProgram.h"
+
+namespace engine::gl {
+
+class MeshCache;
+class TextureCache;
+struct DrawItem;
+struct SceneView;
+
+// Draws the scene's meshes: into the sun's shadow map, then lit (or unlit) into the view.
+class MeshPass {
+  public:
+    MeshPass();
+
+    // Metres of the view, from the camera, that the shadow map covers.
+    static constexpr float kShadowDistance = 70;
+    static constexpr int kShadowMapSize = 2048;
+
+    // Renders the shadow casters into the shadow map; afterwards lightViewProjection() maps
+    // world points into it.
+    void DrawShadows(const SceneView& view, MeshCache& meshes);
+    // Draws the items into the bound target; blended ones with blending and no depth writes.
+    void DrawItems(const SceneView& view, const std::vector<DrawItem>& items, bool blended,
+                   MeshCache& meshes, TextureCache& textures);
+
+    const Mat4& lightViewProjection() const { return lightMatrix; }
+    int drawCalls() const { return calls; }
+    int triangles() const { return triangleCount; }
+    void ResetCounters() { calls = triangleCount = 0; }
+
+  private:
+    ShaderProgram lit;
+    ShaderProgram depth;
+    RenderTarget shadowMap{"shadow map", TargetKind::ShadowDepth};
+    Mat4 lightMatrix{1};
+    bool shadowsDrawn = false;
+    int calls = 0;
+    int triangleCount = 0;
+};
+
+// The sun's view-projection that covers the camera's frustum up to distance metres, snapped
+// to whole shadow-map texels so that shadows do not shimmer as the camera moves.
+Mat4 FitSunToView(const SceneView& view, float distance, int mapSize);
+
+}  // namespace engine::gl

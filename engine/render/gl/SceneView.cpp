@@ -1,0 +1,111 @@
+#include "engine/render/gl/SceneView.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/PostEffect.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/ColorSpace.h"
+
+namespace engine::gl {
+namespace {
+
+Vec3 Linear3(const Color& c, float intensity) {
+    const Vec4 l = ToLinear(c);
+    return Vec3(l) * intensity;
+}
+
+void CollectLight(const Scene& scene, SceneView& view) {
+    for (const auto& object : scene.Objects()) {
+        const Light* light = object->GetComponent<Light>();
+        if (!light || !light->enabled || light->type != LightType::Directional) continue;
+        if (!object->activeInHierarchy()) continue;
+        const Vec3 d = light->direction();
+        if (glm::length(d) < 1e-6f) continue;
+        view.sunDirection = glm::normalize(d);
+        view.sunColor = Linear3(light->color, light->intensity);
+        view.sunShadows = light->castShadows;
+        return;
+    }
+}
+
+void CollectSettings(const Scene& scene, SceneView& view) {
+    const RenderSettings* settings = scene.FindSystem<RenderSettings>();
+    if (!settings) return;
+    view.ambient = Linear3(settings->ambientLight, settings->ambientIntensity);
+    view.fog = settings->fog;
+    view.fogColor = Linear3(settings->fogColor, 1);
+    view.fogStart = settings->fogStart;
+    view.fogEnd = settings->fogEnd;
+}
+
+void CollectMeshes(const Scene& scene, SceneView& view) {
+    for (const auto& object : scene.Objects()) {
+        bool checkedActive = false;
+        for (const auto& component : object->Components()) {
+            const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
+            if (!renderer || !renderer->enabled || !renderer->mesh) continue;
+            if (!checkedActive) {
+                if (!object->activeInHierarchy()) break;
+                checkedActive = true;
+            }
+            DrawItem item;
+            item.mesh = renderer->mesh;
+            item.material = renderer->activeMaterial();
+            item.model = object->transform.localToWorldMatrix();
+            item.castShadows = renderer->castShadows;
+            const bool blended = item.material && item.material->transparent;
+            if (blended) {
+                const Vec3 centre = Vec3(item.model * Vec4(item.mesh->bounds().center(), 1));
+                item.distance = glm::distance(centre, view.cameraPosition);
+                view.transparent.push_back(item);
+            } else {
+                view.opaque.push_back(item);
+            }
+        }
+    }
+    std::stable_sort(view.transparent.begin(), view.transparent.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+}
+
+}  // namespace
+
+SceneView CollectSceneView(const Scene& scene, float aspect) {
+    SceneView view;
+    view.aspect = aspect;
+    view.camera = Camera::Main(scene);
+    if (view.camera) {
+        const Camera& cam = *view.camera;
+        view.fieldOfView = cam.fieldOfView;
+        view.nearPlane = cam.nearClipPlane;
+        view.farPlane = cam.farClipPlane;
+        view.background = ToLinear(cam.backgroundColor);
+        view.cameraPosition = cam.transform().position();
+        view.cameraForward = cam.transform().forward();
+        view.view = cam.worldToCameraMatrix();
+        // The camera's own projection follows the input's screen size; the image drawn may be
+        // another size (a screenshot), so the aspect is the image's.
+        view.projection = glm::perspective(glm::radians(cam.fieldOfView), aspect, cam.nearClipPlane,
+                                           cam.farClipPlane);
+        view.viewProjection = view.projection * view.view;
+        for (const PostEffect* effect : cam.PostEffects()) {
+            const auto* ao = dynamic_cast<const AmbientOcclusionEffect*>(effect);
+            if (ao && ao->enabled) {
+                view.occlusion = ao;
+                break;
+            }
+        }
+    }
+    CollectLight(scene, view);
+    CollectSettings(scene, view);
+    if (view.camera) CollectMeshes(scene, view);
+    return view;
+}
+
+}  // namespace engine::gl

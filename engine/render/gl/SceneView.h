@@ -1,0 +1,59 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class AmbientOcclusionEffect;
+class Camera;
+class Material;
+class Mesh;
+class Scene;
+}  // namespace engine
+
+namespace engine::gl {
+
+// One mesh to draw this frame.
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    Mat4 model{1};
+    bool castShadows = true;
+    float distance = 0;  // from the camera, for sorting blended surfaces
+};
+
+// What one frame draws, gathered from the scene before any GL call: the main camera, the sun,
+// the scene-wide lighting and every visible mesh, split into opaque and blended surfaces.
+struct SceneView {
+    const Camera* camera = nullptr;
+    Mat4 view{1};
+    Mat4 projection{1};
+    Mat4 viewProjection{1};
+    Vec3 cameraPosition{0, 0, 0};
+    Vec3 cameraForward{0, 0, 1};
+    float fieldOfView = 60;
+    float aspect = 16.0f / 9.0f;
+    float nearPlane = 0.3f;
+    float farPlane = 1000;
+    Vec4 background{0, 0, 0, 1};  // linear
+
+    Vec3 sunDirection{0.3f, -0.8f, 0.5f};  // the way the light travels, unit length
+    Vec3 sunColor{1, 1, 1};                // linear, times intensity
+    bool sunShadows = true;
+    Vec3 ambient{0.3f, 0.3f, 0.3f};  // linear, times intensity
+    bool fog = false;
+    Vec3 fogColor{0.5f, 0.5f, 0.5f};
+    float fogStart = 0;
+    float fogEnd = 300;
+
+    // The camera's ambient-occlusion effect when it is on, else null.
+    const AmbientOcclusionEffect* occlusion = nullptr;
+
+    std::vector<DrawItem> opaque;
+    std::vector<DrawItem> transparent;  // far to near
+};
+
+// Gathers the frame from the scene's main camera, for an image of the given aspect.
+SceneView CollectSceneView(const Scene& scene, float aspect);
+
+}  // namespace engine::gl

@@ -1,0 +1,76 @@
+#include "GlFixture.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/Scene.h"
+
+namespace window_test {
+namespace {
+std::unique_ptr<engine::sdl::Window> window;
+std::unique_ptr<engine::gl::GlRenderer> glRenderer;
+std::string openError;
+}  // namespace
+
+engine::Vec3 Picture::At(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * width + x) * 4;
+    return engine::Vec3(rgba[i], rgba[i + 1], rgba[i + 2]) / 255.0f;
+}
+
+engine::Vec3 Picture::Mean(int x0, int y0, int x1, int y1) const {
+    engine::Vec3 sum(0);
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x, ++n) sum += At(x, y);
+    return n ? sum / static_cast<float>(n) : sum;
+}
+
+double Picture::DifferenceFrom(const Picture& other) const {
+    double d = 0;
+    for (size_t i = 0; i < rgba.size() && i < other.rgba.size(); ++i)
+        d += std::abs(static_cast<int>(rgba[i]) - static_cast<int>(other.rgba[i]));
+    return d;
+}
+
+void Picture::Save(const std::string& name) const {
+    const auto dir = std::filesystem::temp_directory_path() / "crease-window-tests";
+    std::filesystem::create_directories(dir);
+    engine::gl::SavePng((dir / (name + ".png")).string(), width, height, rgba);
+}
+
+bool IsRed(const engine::Vec3& c) {
+    return c.r > 0.35f && c.r > 1.8f * c.g && c.r > 1.8f * c.b;
+}
+bool IsGreen(const engine::Vec3& c) {
+    return c.g > 0.15f && c.g > 1.15f * c.r && c.g > 1.15f * c.b;
+}
+
+void GlTest::SetUpTestSuite() {
+    if (window || !openError.empty()) return;
+    engine::sdl::WindowSettings settings;
+    settings.hidden = true;
+    settings.vsync = false;
+    settings.width = 320;
+    settings.height = 180;
+    window = engine::sdl::Window::Open(settings, openError);
+    if (window) glRenderer = std::make_unique<engine::gl::GlRenderer>();
+}
+
+void GlTest::TearDownTestSuite() {}
+
+void GlTest::SetUp() {
+    ASSERT_TRUE(window) << openError;
+    glRenderer->ClearCaches();
+}
+
+engine::gl::GlRenderer& GlTest::renderer() {
+    return *glRenderer;
+}
+
+Picture GlTest::Draw(const engine::Scene& scene, int width, int height) {
+    engine::gl::OffscreenImage image(width, height);
+    glRenderer->Render(scene, width, height, image.framebuffer());
+    return Picture{width, height, image.Read()};
+}
+
+}  // namespace window_test
