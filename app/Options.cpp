@@ -25,7 +25,8 @@ bool ParseSeed(std::string_view text, std::uint32_t& out) {
 
 std::string UsageLine() {
     return "usage: crease [--headless] [--seconds S] [--seed N] [--prefs PATH] [--harness] "
-           "[--help] [--version]";
+           "[--fullscreen] [--screenshot FILE.png --at T]... [--frame-times FILE] "
+           "[--ao on|off] [--help] [--version]";
 }
 
 std::string HelpText() {
@@ -38,6 +39,15 @@ std::string HelpText() {
            "  --prefs PATH    keep saved progress in PATH instead of\n"
            "                  $XDG_DATA_HOME/crease/progress.db\n"
            "  --harness       add the test harness bowler, which throws a ball on every click\n"
+           "  --fullscreen    start the window fullscreen (F11 switches)\n"
+           "  --screenshot FILE.png --at T\n"
+           "                  draw fixed 1/60 s frames offscreen and save the frame shown after\n"
+           "                  T seconds to FILE.png; repeat the pair for more pictures; then exit\n"
+           "  --frame-times FILE\n"
+           "                  windowed: play fixed 1/60 s frames as fast as they draw and write\n"
+           "                  each frame's time, the time to the first frame and the peak memory\n"
+           "  --ao on|off     hold the ambient-occlusion pass on or off whatever the game decides\n"
+           "  --seconds S     windowed: stop after S seconds of frames (default: until closed)\n"
            "  --help          print this help and exit\n"
            "  --version       print the version and exit\n";
 }
@@ -100,10 +110,37 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         } else if (arg == "--prefs") {
             if (!value(v) || v.empty()) return fail("crease: option '--prefs' needs a file path");
             o.prefsPath = std::string(v);
+        } else if (arg == "--fullscreen") {
+            if (!flag(o.fullscreen)) return fail("crease: option '--fullscreen' takes no value");
+        } else if (arg == "--screenshot") {
+            if (!value(v) || v.empty())
+                return fail("crease: option '--screenshot' needs a picture file (.png)");
+            if (!o.screenshots.empty() && o.screenshots.back().at < 0)
+                return fail("crease: '--screenshot " + o.screenshots.back().path +
+                            "' needs '--at T' before the next picture");
+            o.screenshots.push_back({std::string(v), -1});
+        } else if (arg == "--at") {
+            if (o.screenshots.empty() || o.screenshots.back().at >= 0)
+                return fail("crease: '--at' follows a '--screenshot FILE.png'");
+            double at = 0;
+            if (!value(v)) return fail("crease: option '--at' needs a number of seconds");
+            if (!ParseDouble(v, at) || at < 0)
+                return fail("crease: '--at' wants a number of seconds, 0 or more, not '" +
+                            std::string(v) + "'");
+            o.screenshots.back().at = at;
+        } else if (arg == "--frame-times") {
+            if (!value(v) || v.empty()) return fail("crease: option '--frame-times' needs a file");
+            o.frameTimesPath = std::string(v);
+        } else if (arg == "--ao") {
+            if (!value(v) || (v != "on" && v != "off"))
+                return fail("crease: '--ao' wants 'on' or 'off'");
+            o.ambientOcclusion = v == "on";
         } else {
             return fail("crease: unknown option '" + std::string(argv[i]) + "'");
         }
     }
+    if (!o.screenshots.empty() && o.screenshots.back().at < 0)
+        result.error = "crease: '--screenshot " + o.screenshots.back().path + "' needs '--at T'";
     return result;
 }
 

@@ -2,16 +2,27 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
+
+// One picture of a screenshot run: the frame shown after `at` seconds of 1/60 s frames.
+struct Screenshot {
+    std::string path;
+    double at = -1;
+};
 
 // What the command line asks of one run of the game.
 struct Options {
     bool headless = false;
-    double seconds = 0;                 // headless: seconds of 1/60 s frames to run
-    std::optional<std::uint32_t> seed;  // one seed for the whole game; random when absent
-    std::string prefsPath;              // empty: the default store file
-    bool harness = false;               // add the test harness bowler to the scene
+    double seconds = 0;                    // headless: seconds of 1/60 s frames to run
+    std::optional<std::uint32_t> seed;     // one seed for the whole game; random when absent
+    std::string prefsPath;                 // empty: the default store file
+    bool harness = false;                  // add the test harness bowler to the scene
+    bool fullscreen = false;               // windowed: start fullscreen (F11 toggles)
+    std::vector<Screenshot> screenshots;   // windowed: save these frames, then exit
+    std::string frameTimesPath;            // windowed: fixed frames, their timings written here
+    std::optional<bool> ambientOcclusion;  // windowed: hold the effect on or off
     bool showHelp = false;
     bool showVersion = false;
 };

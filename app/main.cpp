@@ -2,6 +2,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
+#include "app/WindowedRun.h"
 
 int main(int argc, char** argv) {
     const app::ParseResult parsed = app::ParseOptions(argc, argv);
@@ -19,9 +20,6 @@ int main(int argc, char** argv) {
         std::printf("crease %s\n", CREASE_VERSION);
         return 0;
     }
-    if (!options.headless) {
-        std::fprintf(stderr,
-                     "crease: the windowed game is not built yet; running headless instead.\n");
-    }
+    if (!options.headless) return app::RunWindowed(options);
     return app::RunHeadless(options);
 }

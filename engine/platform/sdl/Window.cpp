@@ -47,6 +47,10 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     // touch (the game turns the mouse into a touch itself).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Without a Wayland session, asking Wayland first only prints its complaint; X11 (or an
+    // Xvfb) is where such a machine shows windows.
+    if (!std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen,dummy");
     auto handles = std::make_unique<Handles>();
     if (!handles->video.ok()) {
         error = "crease: no display found (" + handles->video.error() + "); " + kHowToRunHeadless;

@@ -1,0 +1,132 @@
+#include "app/WindowedRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "app/FocusPause.h"
+#include "app/FrameClock.h"
+#include "app/GameSession.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/sdl/SdlAudioOutput.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/sdl/EventPump.h"
+#include "engine/platform/sdl/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PostEffect.h"
+#include "engine/render/gl/GlError.h"
+#include "engine/render/gl/GlRenderer.h"
+
+namespace app {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// A longer stall (a dragged window, a breakpoint) is not passed on to the game as one leap.
+constexpr float kLongestFrame = 0.1f;
+
+long FramesFor(double seconds) {
+    return std::lround(seconds * 60.0);
+}
+
+// Holds the camera's ambient-occlusion effect on or off when the command line asks, whatever
+// the game's frame-rate guard decides (the benchmark measures both).
+void HoldAmbientOcclusion(engine::Scene& scene, const std::optional<bool>& on) {
+    if (!on) return;
+    if (const engine::Camera* cam = engine::Camera::Main(scene))
+        for (engine::PostEffect* effect : cam->PostEffects())
+            if (auto* ao = dynamic_cast<engine::AmbientOcclusionEffect*>(effect)) ao->enabled = *on;
+}
+
+// Screenshots: fixed frames drawn offscreen at 1280x720, so a picture is the same on every
+// machine; only the asked-for frames are drawn in full.
+int TakeScreenshots(const Options& options, engine::gl::GlRenderer& renderer) {
+    GameSession session(options);
+    engine::Scene& scene = session.scene();
+    constexpr int kWidth = 1280, kHeight = 720;
+    scene.input.SetScreenSize(kWidth, kHeight);
+    engine::gl::OffscreenImage image(kWidth, kHeight);
+    std::vector<Screenshot> shots = options.screenshots;
+    std::stable_sort(shots.begin(), shots.end(),
+                     [](const Screenshot& a, const Screenshot& b) { return a.at < b.at; });
+    long frame = 0;
+    for (const Screenshot& shot : shots) {
+        for (const long target = FramesFor(shot.at); frame < target; ++frame) {
+            HoldAmbientOcclusion(scene, options.ambientOcclusion);
+            scene.Step(kFrame);
+            renderer.Observe(scene);
+        }
+        renderer.Render(scene, kWidth, kHeight, image.framebuffer());
+        if (!engine::gl::SavePng(shot.path, kWidth, kHeight, image.Read())) return 1;
+        std::printf("crease: saved %s (after %.2f s)\n", shot.path.c_str(),
+                    static_cast<double>(frame) / 60.0);
+    }
+    return 0;
+}
+
+int PlayInWindow(const Options& options, engine::sdl::Window& window,
+                 engine::gl::GlRenderer& renderer) {
+    const bool timed = !options.frameTimesPath.empty();
+    // A timed run plays the same fixed frames as fast as it can, so runs compare.
+    std::unique_ptr<engine::sdl::SdlAudioOutput> audio =
+        timed ? nullptr : engine::sdl::SdlAudioOutput::Open();
+    GameSession session(options);
+    engine::Scene& scene = session.scene();
+    scene.System<engine::AudioMixer>().SetOutput(audio.get());
+    scene.input.SetScreenSize(window.pixelWidth(), window.pixelHeight());
+    engine::sdl::EventPump pump(window);
+    FocusPause pause(scene);
+    FrameClock clock;
+
+    const long frameLimit = options.seconds > 0 ? FramesFor(options.seconds) : -1;
+    auto last = std::chrono::steady_clock::now();
+    for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
+        const engine::sdl::PumpResult events = pump.Pump(scene);
+        if (events.quit) break;
+        if (events.toggleFullscreen) window.ToggleFullscreen();
+        if (events.focusLost && !timed) pause.WindowLeft();
+        if (events.playerActed) pause.PlayerActed();
+        pump.SetSwallowPresses(pause.paused());
+
+        const auto now = std::chrono::steady_clock::now();
+        const float elapsed = std::chrono::duration<float>(now - last).count();
+        last = now;
+        HoldAmbientOcclusion(scene, options.ambientOcclusion);
+        scene.Step(timed ? kFrame : std::clamp(elapsed, 0.0f, kLongestFrame));
+        renderer.Render(scene, window.pixelWidth(), window.pixelHeight());
+        window.Swap();
+        clock.FrameShown();
+    }
+    scene.System<engine::AudioMixer>().SetOutput(nullptr);
+    if (timed && !clock.Write(options.frameTimesPath)) return 1;
+    return 0;
+}
+
+}  // namespace
+
+int RunWindowed(const Options& options) {
+    engine::sdl::WindowSettings settings;
+    settings.fullscreen = options.fullscreen;
+    const bool offscreen = !options.screenshots.empty();
+    settings.hidden = offscreen;
+    settings.vsync = !offscreen && options.frameTimesPath.empty();
+    std::string error;
+    const std::unique_ptr<engine::sdl::Window> window = engine::sdl::Window::Open(settings, error);
+    if (!window) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    engine::Log::Info("Window: " + window->DriverDescription());
+    try {
+        engine::gl::GlRenderer renderer;
+        return offscreen ? TakeScreenshots(options, renderer)
+                         : PlayInWindow(options, *window, renderer);
+    } catch (const engine::gl::GlFailure& failure) {
+        std::fprintf(stderr, "crease: the renderer stopped: %s\n", failure.what());
+        return 1;
+    }
+}
+
+}  // namespace app
