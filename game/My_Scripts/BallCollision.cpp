@@ -1,80 +1,171 @@
 #include "game/My_Scripts/BallCollision.h"
 
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/My_Scripts/BatsmanManager.h"
 #include "game/My_Scripts/BowlingManager.h"
+#include "game/My_Scripts/ChallengeCreator.h"
+#include "game/My_Scripts/OverManager.h"
 #include "game/My_Scripts/SFXManager.h"
+#include "game/My_Scripts/UIManager.h"
 
 namespace game {
 
 void BallCollision::OnWire() {
+    thisRigidBody = gameObject().GetComponent<engine::Rigidbody>();
+    thisParticle = gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
+    batsman = BatsmanManager::instance;
     bowlingManager = BowlingManager::instance;
+    overManager = OverManager::instance;
+    uiManager = UIManager::instance;
     sfxManager = SFXManager::instance;
+    challengeCreator = ChallengeCreator::instance;
+    isBallPlayed = false;
 }
 
-void BallCollision::ContainRunsAtEasy() {
-    overContainMin = 1.16f;
-    overContainMax = 1.35f;
+void BallCollision::OnFrame() {
+    if (runs_RefPt)
+        distFromMidGroundToBall = glm::distance(transform().position(), runs_RefPt->position());
 }
 
-void BallCollision::ContainRunsAtMedium() {
-    overContainMin = 0.6f;
-    overContainMax = 1.0f;
-}
-
-void BallCollision::ContainRunsAtMax() {
-    overContainMin = 0.3f;
-    overContainMax = 0.8f;
-}
-
-void BallCollision::ChooseRandomOverStatergy() {
-    const int r = random().Range(0, 9);
-    const std::string category = bowlingManager ? bowlingManager->currentTargetCategory : "";
-    // Each difficulty has its own odds of an open, a medium or a tight over; an unknown word
-    // keeps the range as it is.
-    if (category == "EASY") {
-        if (r <= 6)
-            ContainRunsAtEasy();
-        else
-            ContainRunsAtMedium();
-    } else if (category == "MEDIUM") {
-        if (r <= 1)
-            ContainRunsAtEasy();
-        else if (r <= 6)
-            ContainRunsAtMedium();
-        else
-            ContainRunsAtMax();
-    } else if (category == "HARD") {
-        if (r <= 3)
-            ContainRunsAtEasy();
-        else if (r <= 6)
-            ContainRunsAtMedium();
-        else
-            ContainRunsAtMax();
+void BallCollision::OnContact(const Collision& collision) {
+    if (!collision.gameObject) return;
+    const GameObject& other = *collision.gameObject;
+    if (other.CompareTag("bat")) {
+        OnBatContact();
+    } else if (other.CompareTag("Pitch")) {
+        OnPitchContact(collision);
+    } else if (other.CompareTag("stump")) {
+        if (noOfTimesBallContactedWithStump++ == 0) StartSequence("OutSequence", OutSequence());
+    } else if (other.CompareTag("OutOfStadium")) {
+        // Every touch of the wall takes half the pace off, so the ball dies near the rope.
+        if (batsman) batsman->ballWentToBoundaryLine = true;
+        if (thisRigidBody) {
+            thisRigidBody->SetVelocity(thisRigidBody->velocity() * 0.5f);
+            thisRigidBody->SetAngularVelocity(thisRigidBody->angularVelocity() * 0.5f);
+        }
     }
 }
 
-void BallCollision::PlaySixParticle() {
-    StartSequence("PlaySixParticlesOneByOne", PlaySixParticlesOneByOne());
+void BallCollision::OnBatContact() {
+    // Only the first touch is the shot; the ball may scrape the bat again on its way out.
+    if (noOfTimesBallCollidedWithBat++ != 0) return;
+    if (sfxManager) sfxManager->PlayRandomHitSounds();
+    ApplyForceAccordingToBatting();
+    if (bowlingManager) {
+        if (bowlingManager->cursorObj) bowlingManager->cursorObj->gameObject->SetActive(false);
+        bowlingManager->canFollowBall = true;
+    }
+    ActivateBallTrail();
+    if (batsman && batsman->batCollider) batsman->batCollider->isTrigger = true;
+    StopSequence("GetRuns");
+    StartSequence("GetRuns", GetRuns());
+    FindFielderAndMakeThemPersueBall();
+    StartSequence("FocusInAndOut", FocusInAndOut());
 }
 
-Sequence BallCollision::PlaySixParticlesOneByOne() {
-    Burst(leftParticle);
-    co_await Wait(0.15);
-    Burst(rightParticle);
-    co_await Wait(0.15);
-    Burst(bottom1Particle);
-    co_await Wait(0.15);
-    Burst(bottom2Particle);
-    Burst(leftParticle);
-    co_await Wait(0.15);
-    Burst(rightParticle);
-    co_await Wait(0.15);
+void BallCollision::OnPitchContact(const Collision& collision) {
+    if (noOfTimesItBounced++ == 0 && sfxManager) sfxManager->PlayRandomBounceSounds();
+    // A hit ball landing for the first time after the shot draws another fielder.
+    if (noOfTimesItBounced == 2 && noOfTimesBallCollidedWithBat > 0)
+        FindFielderAndMakeThemPersueBall();
+    // Only the delivery's own bounce of a ball still short of the gate is steered.
+    if (noOfTimesItBounced == 1 && noOfTimesBallCollidedWithBat == 0 && !pointOfNoReturnReached) {
+        const Vec3 origin =
+            collision.contactCount() > 0 ? collision.GetContact(0).point : transform().position();
+        SteerToBounceBackPos(origin);
+    }
 }
 
-void BallCollision::Burst(engine::ParticleSystem* particle) {
-    if (particle) particle->Play();
-    if (sfxManager) sfxManager->PlayConffettiSound();
+void BallCollision::OnTriggerEnter(Collider& other) {
+    const GameObject& volume = other.gameObject();
+    if (volume.CompareTag("playBattingTrigger")) {
+        if (checkForPlayerInputOnce) {
+            if (sfxManager) sfxManager->PlayBatSwingSound();
+            // The batsman swings only if a swipe was registered for this ball.
+            if (batsman && batsman->isPlayerInputAvail) {
+                batsman->PlayBatAnimWRToPitchAndBounce();
+                batsman->playerCanGiveInput = false;
+            }
+            checkForPlayerInputOnce = false;
+        }
+        isBallPlayed = true;
+    } else if (volume.CompareTag("PointOfNoReturn")) {
+        pointOfNoReturnReached = true;
+        if (bowlingManager) bowlingManager->MakeBallGoNearStump();
+        GoToStump();
+    } else if (volume.CompareTag("TutorialTrigger")) {
+        if (!bowlingManager || !bowlingManager->tutorialMode || noOfTimesBallCollidedWithBat > 0)
+            return;
+        // The game stands still with the prompt up until the player swipes.
+        if (batsman) batsman->giveInputOnce = true;
+        bowlingManager->ShowSwipeUIRightTutorial();
+        time().timeScale = 0;
+    }
+}
+
+void BallCollision::MakeVelocityAndAngleZero() {
+    if (thisRigidBody) {
+        thisRigidBody->SetVelocity(Vec3(0));
+        thisRigidBody->SetAngularVelocity(Vec3(0));
+    }
+    transform().SetRotation(Quat(1, 0, 0, 0));
+}
+
+void BallCollision::GoToStump() {
+    if (noOfTimesBallCollidedWithBat != 0) return;
+    Log::Info("GoingToStump");
+    SteerToBounceBackPos(transform().position());
+}
+
+void BallCollision::SteerToBounceBackPos(const Vec3& origin) {
+    if (!bowlingManager) return;
+    if (thisRigidBody)
+        thisRigidBody->SetVelocity(
+            bowlingManager->CalculateVelocity(bowlingManager->ballBounceBackPos, origin, 1));
+    if (bowlingManager->targetNearStump) transform().LookAt(*bowlingManager->targetNearStump);
+}
+
+void BallCollision::ActivateBallTrail() {
+    if (!thisParticle) return;
+    if (bowlingManager) {
+        const float k = std::floor(bowlingManager->powerFactor);
+        if (k >= 0 && k < static_cast<float>(ballTrailColors.size()))
+            thisParticle->startColor = ballTrailColors[static_cast<size_t>(k)];
+    }
+    thisParticle->Stop();
+    thisParticle->Play();
+}
+
+void BallCollision::DeActivateBallTrail() {
+    if (thisParticle) thisParticle->Stop();
+}
+
+void BallCollision::ResetBallProps() {
+    ResetAllFielderChase();
+    runLayersHitCount = 0;
+    noOfTimesBallCollidedWithBat = 0;
+    noOfTimesItBounced = 0;
+    noOfTimesBallContactedWithStump = 0;
+    if (batsman) batsman->batsManHittedOn = "";
+    if (bowlingManager) bowlingManager->catchedAndOut = false;
+    if (batsman && batsman->batCollider) batsman->batCollider->isTrigger = true;
+    checkForPlayerInputOnce = true;
+}
+
+Sequence BallCollision::FocusInAndOut() {
+    if (bowlingManager) bowlingManager->targetFOV = random().Range(10.0f, 30.0f);
+    // Real time, so the zoom comes back out even if the game is paused meanwhile.
+    co_await WaitRealtime(0.5);
+    if (bowlingManager) bowlingManager->targetFOV = 30;
 }
 
 }  // namespace game

@@ -81,6 +81,8 @@ void DressingRoom::SwapBatsmenDressStreet() {}
 
 void DressingRoom::ChangeBowlerDressStreet() {}
 
+void DressingRoom::CopyBatsman1DressToOutAnim() {}
+
 void DressingRoom::SwapPlayerAtOverEnd() {
     // An odd run off the last ball already sent the batsmen to the other ends.
     if (OverManager::instance) {

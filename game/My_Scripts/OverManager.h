@@ -40,8 +40,10 @@ class OverManager : public Component {
     std::array<engine::Text*, 6> runTexts{};
     // The need line.
     engine::Text* remainingBallText = nullptr;
-    // Last over of the innings; the innings ends once over targetOver + 1 is reached.
-    const int targetOver = 20;
+    // Last over of the innings; the innings ends once over targetOver + 1 is reached. 20 for a
+    // challenge; a full match sets its own overs, so that it ends when its need line's balls
+    // are bowled.
+    int targetOver = 20;
     // Balls completed in the current over, 0 to 5 (6 only inside OverWatcher).
     int currentOverBallCount = 0;
     // Balls left, as the need line shows them.

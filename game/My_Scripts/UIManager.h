@@ -28,6 +28,13 @@ class UIManager : public Component {
 
     // The scene service; set in the registration phase.
     static UIManager* instance;
+    // The panel that would let the player continue after a wicket.
+    GameObject* rewardVideoPanelStumpOut = nullptr;
+    // The bowled banner (its clip's length times both out sequences) and the caught banner.
+    engine::Animation* bowledOutAnim = nullptr;
+    engine::Animation* outAnim = nullptr;
+    // The pause screen; while it is shown the game stays frozen.
+    GameObject* pauseScreen = nullptr;
     // "PracticeMode", "ChallengeMode" or "FullMode"; empty until a mode is entered.
     std::string matchMode;
     // The heads-up display.
@@ -52,12 +59,24 @@ class UIManager : public Component {
     OverManager* overManager = nullptr;
     BowlingManager* bowlingManager = nullptr;
     DressingRoom* dressingRoom = nullptr;
+    // The last wicket's figures: name, balls faced, runs, fours and sixes.
+    engine::Text* recentWicketBatsmanName = nullptr;
+    engine::Text* recentWicketTotalBalls = nullptr;
+    engine::Text* recentWicketTotalRuns = nullptr;
+    engine::Text* recentWicketTotalFours = nullptr;
+    engine::Text* recentWicketTotalSixes = nullptr;
 
     void OnRegister() override;
     void OnWire() override;
 
     // Refreshes the score line, the over counter and the target from OverManager's counters.
     void UpdateScores();
+    // Takes a wicket into the score, counts the ball and sends the next batsman in.
+    void StumpOutAndContinue();
+    // Fills the last-wicket panel with the striker's figures.
+    void ShowRecentWicketBreakupScore();
+    // Shows or hides the continue panel; either way the game is frozen until someone resumes.
+    void ShowRewardVideoPanelStumpOut(bool show);
     // Slides the run rates in; they slide out again 5 seconds later (scaled time).
     void ShowRunRate();
     void HideRunRate();

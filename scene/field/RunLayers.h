@@ -1,0 +1,51 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "scene/pitch/PitchLayout.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace scene::field {
+
+// The ground's centre: the middle of the pitch, between the two wickets, on the playing
+// surface. The run layers and the wall are rings about it, so straight boundaries are longer
+// than those behind the batsman, as on a real ground where he stands seven metres off centre.
+inline constexpr float kGroundY = pitch::kPitchY;
+inline constexpr engine::Vec3 kGroundCentre{0, kGroundY,
+                                            (pitch::kStumpsZ + pitch::kBowlerStumpsZ) / 2};
+
+// Radii of the run layers about the centre, innermost first. A ball that stays inside the
+// first is a dot ball; the second is the old thirty-yard circle; the fourth is the boundary
+// rope, so a ball that leaves it on the full has carried 58 m (fine leg) to 72 m (straight).
+inline constexpr std::array<float, 4> kRunLayerRadii{15, 28, 48, 65};
+// Each layer reaches from below the turf to well above any hit, so a ball can only leave one
+// sideways.
+inline constexpr float kRunLayerBottom = kGroundY - 5;
+inline constexpr float kRunLayerTop = kGroundY + 300;
+
+// The outer wall: a ring of solid panels tagged "OutOfStadium" whose inner face stands beyond
+// the rope.
+inline constexpr float kWallRadius = 70;
+inline constexpr float kWallHeight = 12;
+inline constexpr float kWallThickness = 1;
+inline constexpr int kWallPanels = 72;
+
+struct RunLayers {
+    // Innermost first; each carries CollisionDetection on a trigger cylinder.
+    std::vector<engine::GameObject*> layers;
+    // The wall's parent; the panels are its children.
+    engine::GameObject* wall = nullptr;
+    // The match ball's reference point in the middle of the ground.
+    engine::GameObject* midGround = nullptr;
+};
+
+// Builds the run layers, the outer wall and the mid-ground point. If the match ball (tagged
+// "Ball") is already in the scene, its runs_RefPt is set to the mid-ground point.
+RunLayers BuildRunLayers(engine::Scene& scene);
+
+}  // namespace scene::field

@@ -1,0 +1,34 @@
+// A full match's innings lasts exactly the balls its need line counts, once its last over is
+// the match's own number of overs rather than a challenge's 20.
+#include <gtest/gtest.h>
+
+#include "tests/game/GameFixture.h"
+
+namespace game::test {
+namespace {
+
+TEST(FullMatchOvers, InningsEndsWhenTheNeedLinesBallsAreBowled) {
+    for (int overs : {5, 10, 15}) {
+        SCOPED_TRACE(overs);
+        GameFixture f;
+        f.challengeCreator->fullMatchTotalOvers = overs;
+        f.overManager->targetOver = overs;
+        f.BeginInnings("FullMode", 0, 0, 0, 999);
+        const int balls = f.overManager->remainingBalls;
+        EXPECT_EQ(balls, 6 * overs + 6);
+        EXPECT_EQ(f.needLine->text, "NEED 999 RUNS FROM " + std::to_string(balls) + " BALLS");
+
+        for (int i = 1; i < balls; ++i) f.overManager->OverWatcher();
+        EXPECT_FALSE(f.overManager->matchIsOver);
+        EXPECT_EQ(f.overManager->remainingBalls, 1);
+        f.overManager->OverWatcher();
+        EXPECT_TRUE(f.overManager->matchIsOver);
+        EXPECT_EQ(f.overManager->remainingBalls, 0);
+        EXPECT_EQ(f.needLine->text, "NEED 999 RUNS FROM 0 BALLS");
+        f.Seconds(2.1);
+        EXPECT_TRUE(f.breakupYouLose->activeSelf());
+    }
+}
+
+}  // namespace
+}  // namespace game::test
