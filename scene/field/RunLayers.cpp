@@ -52,6 +52,30 @@ engine::GameObject& BuildWall(engine::Scene& scene, engine::Transform& parent) {
     return wall;
 }
 
+engine::GameObject& BuildBoundaryTurf(engine::Scene& scene, engine::Transform& parent) {
+    auto& turf = scene.CreateObject("BoundaryTurf", &parent);
+    turf.transform.SetPosition(kGroundCentre);
+    const float length = kBoundaryTurfOuterRadius - kBoundaryTurfInnerRadius;
+    // Wide enough at the outer edge to leave no gap; towards the rope neighbours overlap.
+    const float width = 2 * kPi * kBoundaryTurfOuterRadius / kBoundaryTurfPanels * 1.05f;
+    constexpr float kThickness = 1;
+    for (int i = 0; i < kBoundaryTurfPanels; ++i) {
+        const float yaw = 360.0f * static_cast<float>(i) / kBoundaryTurfPanels;
+        const float radians = yaw * kPi / 180;
+        const float r = kBoundaryTurfInnerRadius + length / 2;
+        auto& panel = scene.CreateObject("BoundaryTurf_" + std::to_string(i), &turf.transform);
+        panel.transform.SetPosition(
+            kGroundCentre + engine::Vec3(r * std::sin(radians), kBoundaryTurfRaise - kThickness / 2,
+                                         r * std::cos(radians)));
+        panel.transform.SetEulerAngles({0, yaw, 0});
+        auto& box = panel.AddComponent<engine::BoxCollider>();
+        box.size = {width, kThickness, length};
+        box.bounciness = 0.5f;
+        box.friction = 0.6f;
+    }
+    return turf;
+}
+
 }  // namespace
 
 RunLayers BuildRunLayers(engine::Scene& scene) {
@@ -60,6 +84,7 @@ RunLayers BuildRunLayers(engine::Scene& scene) {
     for (int i = 0; i < static_cast<int>(kRunLayerRadii.size()); ++i)
         built.layers.push_back(&BuildLayer(scene, field.transform, i));
     built.wall = &BuildWall(scene, field.transform);
+    built.boundaryTurf = &BuildBoundaryTurf(scene, field.transform);
 
     built.midGround = &scene.CreateObject("Runs_RefPt", &field.transform);
     built.midGround->transform.SetPosition(kGroundCentre);

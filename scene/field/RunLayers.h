@@ -35,17 +35,30 @@ inline constexpr float kWallHeight = 12;
 inline constexpr float kWallThickness = 1;
 inline constexpr int kWallPanels = 72;
 
+// Beyond the rope the ball is out of the field of play: landing there is not a bounce. The
+// turf out there is a ring of plain (untagged) panels raised a little above the "Pitch" surface
+// that runs under the whole ground, starting just inside the rope, so a ball that leaves the
+// fourth layer on the full never touches "Pitch" again and is a six. The small step is the
+// rope itself; it reaches past the edge of the ground.
+inline constexpr float kBoundaryTurfInnerRadius = kRunLayerRadii[3] - 0.1f;
+inline constexpr float kBoundaryTurfOuterRadius = 215;
+inline constexpr float kBoundaryTurfRaise = 0.02f;
+inline constexpr int kBoundaryTurfPanels = 72;
+
 struct RunLayers {
     // Innermost first; each carries CollisionDetection on a trigger cylinder.
     std::vector<engine::GameObject*> layers;
     // The wall's parent; the panels are its children.
     engine::GameObject* wall = nullptr;
+    // The turf beyond the rope; the panels are its children.
+    engine::GameObject* boundaryTurf = nullptr;
     // The match ball's reference point in the middle of the ground.
     engine::GameObject* midGround = nullptr;
 };
 
-// Builds the run layers, the outer wall and the mid-ground point. If the match ball (tagged
-// "Ball") is already in the scene, its runs_RefPt is set to the mid-ground point.
+// Builds the run layers, the outer wall, the turf beyond the rope and the mid-ground point. If the
+// match ball (tagged "Ball") is already in the scene, its runs_RefPt is set to the mid-ground
+// point.
 RunLayers BuildRunLayers(engine::Scene& scene);
 
 }  // namespace scene::field
