@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/PlayStart.h"
 #include "engine/platform/FileLocations.h"
 #include "engine/store/SqliteStore.h"
 #include "scene/Stadium.h"
@@ -17,8 +18,10 @@ GameSession::GameSession(const Options& options) {
     world->SetPrefs(*store);
     scene::StadiumOptions stadium;
     stadium.harness = options.harness;
+    stadium.presentation = options.presentation;
     scene::BuildStadium(*world, stadium);
     world->Start();
+    StartPlay(options.play);
 }
 
 GameSession::~GameSession() {

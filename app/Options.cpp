@@ -25,7 +25,8 @@ bool ParseSeed(std::string_view text, std::uint32_t& out) {
 
 std::string UsageLine() {
     return "usage: crease [--headless] [--seconds S] [--seed N] [--prefs PATH] [--harness] "
-           "[--fullscreen] [--screenshot FILE.png --at T]... [--frame-times FILE] "
+           "[--play practice] [--fullscreen] [--screenshot FILE.png --at T]... "
+           "[--frame-times FILE] "
            "[--ao on|off] [--help] [--version]";
 }
 
@@ -39,6 +40,7 @@ std::string HelpText() {
            "  --prefs PATH    keep saved progress in PATH instead of\n"
            "                  $XDG_DATA_HOME/crease/progress.db\n"
            "  --harness       add the test harness bowler, which throws a ball on every click\n"
+           "  --play practice start a practice innings at once instead of at the menus\n"
            "  --fullscreen    start the window fullscreen (F11 switches)\n"
            "  --screenshot FILE.png --at T\n"
            "                  draw fixed 1/60 s frames offscreen and save the frame shown after\n"
@@ -110,6 +112,12 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         } else if (arg == "--prefs") {
             if (!value(v) || v.empty()) return fail("crease: option '--prefs' needs a file path");
             o.prefsPath = std::string(v);
+        } else if (arg == "--play") {
+            if (!value(v) || v.empty())
+                return fail("crease: option '--play' needs what to play: practice");
+            if (v != "practice")
+                return fail("crease: '--play' wants practice, not '" + std::string(v) + "'");
+            o.play = std::string(v);
         } else if (arg == "--fullscreen") {
             if (!flag(o.fullscreen)) return fail("crease: option '--fullscreen' takes no value");
         } else if (arg == "--screenshot") {

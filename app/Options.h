@@ -19,6 +19,7 @@ struct Options {
     std::optional<std::uint32_t> seed;     // one seed for the whole game; random when absent
     std::string prefsPath;                 // empty: the default store file
     bool harness = false;                  // add the test harness bowler to the scene
+    std::string play;                      // start an innings at once ("practice"); empty: menus
     bool fullscreen = false;               // windowed: start fullscreen (F11 toggles)
     std::vector<Screenshot> screenshots;   // windowed: save these frames, then exit
     std::string frameTimesPath;            // windowed: fixed frames, their timings written here

@@ -1,13 +1,21 @@
 #include "scene/Stadium.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/My_Scripts/BatsmanManager.h"
 #include "scene/Services.h"
+#include "scene/batting/Batsman.h"
+#include "scene/field/RunLayers.h"
+#include "scene/pitch/Pitch.h"
 
 namespace scene {
 
 void BuildStadium(engine::Scene& scene, const StadiumOptions& options) {
-    (void)options;
     BuildServices(scene);
+    const pitch::Pitch pitch = pitch::BuildPitch(scene);
+    pitch::BuildBattingMarks(scene, *batting::BuildBatsman(scene, pitch.bowling).manager);
+    field::BuildRunLayers(scene);
+    if (options.harness) pitch::BuildHarness(scene, pitch);
 }
 
 }  // namespace scene

@@ -83,6 +83,8 @@ void DressingRoom::ChangeBowlerDressStreet() {}
 
 void DressingRoom::CopyBatsman1DressToOutAnim() {}
 
+void DressingRoom::ChangeBatsman1DressStreet() {}
+
 void DressingRoom::SwapPlayerAtOverEnd() {
     // An odd run off the last ball already sent the batsmen to the other ends.
     if (OverManager::instance) {

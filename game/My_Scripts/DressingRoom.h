@@ -61,6 +61,9 @@ class DressingRoom : public Component {
     // Street theme: the figure that walks off after a wicket would take the striker's clothes;
     // as above, nothing to dress yet.
     void CopyBatsman1DressToOutAnim();
+    // Street theme: the incoming batsman gets new street clothes; as above, nothing to dress
+    // yet.
+    void ChangeBatsman1DressStreet();
     // Changes strike at the end of an over, unless an odd run off the last ball already did.
     void SwapPlayerAtOverEnd();
     // The name list of the player's team for the current theme; "AUS" for indexes past 6.

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/My_Scripts/BowlingManager.h"
 #include "game/My_Scripts/ChallengeCreator.h"
@@ -27,6 +28,7 @@ void SetActive(GameObject* object, bool active) {
 
 UIManager::UIManager() {
     BindOperation("HideRunRate", [this] { HideRunRate(); });
+    BindOperation("ShowScoreBottomPanel", [this] { ShowScoreBottomPanel(); });
 }
 
 UIManager::~UIManager() {
@@ -38,6 +40,10 @@ void UIManager::OnRegister() {
 }
 
 void UIManager::OnWire() {
+    if (Camera* main = Camera::Main(scene())) {
+        initMainCamPos = main->transform().position();
+        initMainCamRot = main->transform().eulerAngles();
+    }
     challengeCreator = ChallengeCreator::instance;
     overManager = OverManager::instance;
     bowlingManager = BowlingManager::instance;

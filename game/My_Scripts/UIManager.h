@@ -35,8 +35,15 @@ class UIManager : public Component {
     engine::Animation* outAnim = nullptr;
     // The pause screen; while it is shown the game stays frozen.
     GameObject* pauseScreen = nullptr;
+    // The challenge on the challenge card.
+    int currentChallengeIndex = 0;
+    // The main camera's position and Euler angles at scene start (wiring phase).
+    Vec3 initMainCamPos{0, 0, 0};
+    Vec3 initMainCamRot{0, 0, 0};
     // "PracticeMode", "ChallengeMode" or "FullMode"; empty until a mode is entered.
     std::string matchMode;
+    // The menu's rating control; hidden in a match.
+    GameObject* normalRateUs = nullptr;
     // The heads-up display.
     GameObject* gameHUDPanel = nullptr;
     // Score line, over counter and target of the heads-up display.
@@ -47,9 +54,17 @@ class UIManager : public Component {
     std::array<engine::Image*, 6> overBallsIndicator{};
     Color normalBallIndicatorColor{1, 1, 1, 1};
     Color fadedBallIndicatorColor{1, 1, 1, 0.3f};
+    // The two side arrows of the match screen.
+    GameObject* arrowLeft = nullptr;
+    GameObject* arrowRight = nullptr;
     // The bottom panel's clips: "ShowMainScoreHUD", "HideMainScoreHUD", "ShowRunRate",
     // "HideRunRate".
     engine::Animation* scoreBottomPanelAnim = nullptr;
+    // The two teams' names on the heads-up display.
+    engine::Text* inGamePlayerTeamText = nullptr;
+    engine::Text* inGameOpponentTeamText = nullptr;
+    // The bottom panel is in (or due in while the display is hidden).
+    bool bottomScorePanelShowing = false;
     // The loss and win parts of the result screen, and the per-batsman score table.
     GameObject* breakupYouLose = nullptr;
     GameObject* breakupYouWin = nullptr;
@@ -59,18 +74,34 @@ class UIManager : public Component {
     OverManager* overManager = nullptr;
     BowlingManager* bowlingManager = nullptr;
     DressingRoom* dressingRoom = nullptr;
+    // Interaction guard: the guarded operations do nothing while clear. Nothing clears it.
+    const bool canInteract = true;
+    // Cleared at the first match start.
+    bool sendLocalNotificationOnce = true;
     // The last wicket's figures: name, balls faced, runs, fours and sixes.
     engine::Text* recentWicketBatsmanName = nullptr;
     engine::Text* recentWicketTotalBalls = nullptr;
     engine::Text* recentWicketTotalRuns = nullptr;
     engine::Text* recentWicketTotalFours = nullptr;
     engine::Text* recentWicketTotalSixes = nullptr;
+    // The last-wicket panel.
+    GameObject* lastWicketBreakupRuns = nullptr;
 
     void OnRegister() override;
     void OnWire() override;
 
     // Refreshes the score line, the over counter and the target from OverManager's counters.
     void UpdateScores();
+    // The common start of every match; guarded.
+    void StartTheMatch();
+    // Shows the heads-up display; the bottom panel follows 5 seconds later.
+    void ShowGameHUD();
+    void ShowScoreBottomPanel();
+    void HideScoreBottomPanel();
+    // Shows (for 8 seconds of the bottom panel's absence) or hides the last-wicket panel.
+    void ShowScoreBreakup(bool show);
+    // Hides both side arrows.
+    void DisableInputUI();
     // Takes a wicket into the score, counts the ball and sends the next batsman in.
     void StumpOutAndContinue();
     // Fills the last-wicket panel with the striker's figures.

@@ -26,7 +26,9 @@ constexpr float kRecoverSeconds = 0.55f;
 // How far a shoulder may be from its hand before the trunk leans in: a little short of the
 // arm's full length, so the elbows never lock straight.
 constexpr float kComfortableReach = 0.52f;
-constexpr int kLeanSteps = 6;
+constexpr int kLeanSteps = 12;
+// Hips centre to ankle with the knees a little bent, never locked.
+constexpr float kLegReach = 0.86f;
 // Where the batsman looks before and after the shot: down the pitch at the bowler.
 constexpr Vec3 kBowler{0, 1.6f, 14};
 
@@ -200,8 +202,37 @@ FigurePose ReachablePose(FigurePose pose) {
             const float excess = glm::length(arm) - kComfortableReach;
             if (excess > 0) shift += glm::normalize(arm) * excess;
         }
+        // The trunk can bend and stoop, but not rise off the ground.
+        shift.y = std::min(shift.y, 0.0f);
         if (glm::length(shift) < 1e-4f) break;
         pose.body.hipsOffset += shift * 0.6f;
+    }
+    // A foot the hips have left behind slides after them along the ground.
+    pose.body.hipsOffset.y = std::min(pose.body.hipsOffset.y, ReadyBody().hipsOffset.y);
+    const Vec3 hips = RestPosition(bone::Hips) + pose.body.hipsOffset;
+    for (Vec3* foot : {&pose.frontFoot, &pose.backFoot}) {
+        const float drop = hips.y - foot->y;
+        const float flatReach = std::sqrt(std::max(0.0f, kLegReach * kLegReach - drop * drop));
+        Vec3 across(foot->x - hips.x, 0, foot->z - hips.z);
+        const float flat = glm::length(across);
+        if (flat > flatReach) {
+            across *= flatReach / flat;
+            foot->x = hips.x + across.x;
+            foot->z = hips.z + across.z;
+        }
+    }
+    // Whatever the trunk could not make up, the bat gives: it comes in towards the shoulders.
+    // Only the ends of a big follow-through need this; the shots reach every contact.
+    for (int step = 0; step < kLeanSteps; ++step) {
+        const Vec3 right = pose.bat.grip - RightShoulder(pose.body);
+        const Vec3 left = pose.bat.grip + pose.bat.blade() * kLeftGrip - LeftShoulder(pose.body);
+        Vec3 pull(0);
+        for (const Vec3& arm : {right, left}) {
+            const float excess = glm::length(arm) - (ArmReach() - 0.01f);
+            if (excess > 0) pull -= glm::normalize(arm) * excess;
+        }
+        if (glm::length(pull) < 1e-4f) break;
+        pose.bat.grip += pull;
     }
     return pose;
 }

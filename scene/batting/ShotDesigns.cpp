@@ -130,28 +130,26 @@ std::vector<ShotDesign> BuildDesigns() {
     // --- Straight shots and the reverse sweep, for a ball pitched up to the batsman ---
     // They meet a ball pitched just in front of the crease, still rising as it gets there.
     const Vec3 rising{-0.18f, 0.51f, -0.81f};
-    shots.push_back(Shot("OnDrive", {0.822f, 1.299f, 0.15f}, rising, {-0.55f, -0.85f, 0.1f}, 0.35f,
+    shots.push_back(Shot("OnDrive", {0.822f, 1.299f, 0.15f}, rising, {-0.8f, -0.55f, 0.1f}, 0.35f,
                          Body({0.2f, -0.08f, 0.12f}, 70, 15, -10), offStride));
-    shots.push_back(Shot("OffDrive", {0.862f, 1.299f, 0.15f}, rising, {-0.5f, -0.85f, 0.15f}, 0.35f,
+    shots.push_back(Shot("OffDrive", {0.862f, 1.299f, 0.15f}, rising, {-0.75f, -0.6f, 0.15f}, 0.35f,
                          Body({0.25f, -0.08f, 0.12f}, 85, 20, 0), offStride));
-    shots.push_back(Shot("StraightDrive_03", {0.802f, 1.299f, 0.15f}, rising,
-                         {-0.55f, -0.85f, 0.1f}, 0.35f, Body({0.2f, -0.08f, 0.12f}, 75, 15, -5),
-                         offStride));
+    shots.push_back(Shot("StraightDrive_03", {0.802f, 1.299f, 0.15f}, rising, {-0.8f, -0.55f, 0.1f},
+                         0.35f, Body({0.2f, -0.08f, 0.12f}, 75, 15, -5), offStride));
     {
         ShotDesign defence =
-            Shot("DefenceFront_01", {0.822f, 1.338f, 0.15f}, rising, {-0.55f, -0.85f, 0.1f}, 0.35f,
+            Shot("DefenceFront_01", {0.822f, 1.338f, 0.15f}, rising, {-0.8f, -0.55f, 0.1f}, 0.35f,
                  Body({0.2f, -0.08f, 0.12f}, 80, 20, 0), offStride);
         defence.turnRate = 30;
         defence.followTurn = 10;
         defence.followLift = Vec3(0, 0.05f, 0.05f);
         shots.push_back(defence);
     }
-    shots.push_back(Shot("StraightDrive_01", {0.802f, 1.318f, 0.15f}, rising,
-                         {-0.55f, -0.85f, 0.1f}, 0.35f, Body({0.2f, -0.08f, 0.12f}, 75, 15, -5),
-                         offStride));
+    shots.push_back(Shot("StraightDrive_01", {0.802f, 1.318f, 0.15f}, rising, {-0.8f, -0.55f, 0.1f},
+                         0.35f, Body({0.2f, -0.08f, 0.12f}, 75, 15, -5), offStride));
     {
         ShotDesign reverse =
-            Shot("ReverseSweep", {0.45f, 0.8f, 0.25f}, {0, -0.3f, -0.95f}, {1, -0.15f, 0.25f},
+            Shot("ReverseSweep", {0.45f, 0.8f, 0.15f}, {0, -0.3f, -0.95f}, {1, -0.15f, 0.25f},
                  0.34f, Body({0.05f, -0.38f, 0.15f}, 70, 20, 15), {0.1f, 0.07f, 0.6f});
         reverse.followTurn = 80;
         reverse.followLift = Vec3(0.2f, 0.2f, -0.1f);

@@ -1,0 +1,160 @@
+// Every delivery of the stadium as the player sees it: released from the bowler's hand,
+// pitching in its rectangle, through the batting trigger, past the stumps to the keeper (or,
+// with the gate armed, into the stumps), and in view of the bowling camera all the way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "DeliveryScene.h"
+#include "engine/anim/Animator.h"
+#include "scene/figures/Skeleton.h"
+
+namespace scene::test {
+namespace {
+
+// The ball flies under the physics steps rather than the exact parabola it was aimed on, so it
+// comes down a few centimetres short of the aim point.
+constexpr float kPitchTolerance = 0.15f;
+// Frames after the release that cover the slowest delivery's trip to the keeper.
+constexpr int kFlightFrames = 220;
+
+struct Outcome {
+    std::string routine;
+    float xMin = 0, xMax = 0, zMin = 0, zMax = 0;
+    bool armed = false;
+    std::optional<Vec3> pitched;
+    int triggerEntries = 0;
+    int gateEntries = 0;
+    int stumpContacts = 0;
+    bool taken = false;
+    bool inView = true;
+    Vec3 outOfView{0};
+};
+
+bool InView(const engine::Camera& camera, const Vec3& point) {
+    const Vec3 screen = camera.WorldToScreenPoint(point);
+    return screen.z > camera.nearClipPlane && screen.x >= 0 &&
+           screen.x <= static_cast<float>(camera.pixelWidth()) && screen.y >= 0 &&
+           screen.y <= static_cast<float>(camera.pixelHeight());
+}
+
+// Chooses and bowls one delivery with no swipe and follows the ball until the keeper has it
+// or it has met the stumps; then puts the pitch back for the next.
+Outcome Bowl(DeliveryScene& s, const engine::Camera& bowlingView) {
+    Outcome o;
+    s.ballProbe->Clear();
+    s.triggerProbe->ballEntries = 0;
+    s.gateProbe->ballEntries = 0;
+    s.bowling->canBowl = true;
+    s.bowling->ChooseBowlingType();
+    o.routine = s.bowling->bowledForThisSide + std::to_string(s.bowling->randomBowlingIndex);
+    o.xMin = std::min(s.bowling->cursorObjXPosMin, s.bowling->cursorObjXPosMax);
+    o.xMax = std::max(s.bowling->cursorObjXPosMin, s.bowling->cursorObjXPosMax);
+    o.zMin = std::min(s.bowling->cursorObjZPosMin, s.bowling->cursorObjZPosMax);
+    o.zMax = std::max(s.bowling->cursorObjZPosMin, s.bowling->cursorObjZPosMax);
+    o.armed = s.gate->activeSelf();
+
+    // The run-up holds nothing worth watching here: hurry through it, then fly in real time.
+    s.scene.time.timeScale = 20;
+    while (s.bowling->IsSequenceRunning("CalculateVelocityAndBowlWithDelay")) s.Frames(1);
+    s.scene.time.timeScale = 1;
+
+    int framesSinceStumps = 0;
+    for (int i = 0; i < kFlightFrames && framesSinceStumps < 30; ++i) {
+        s.Frames(1);
+        if (!s.BallShown()) {
+            o.taken = true;
+            break;
+        }
+        if (s.ballProbe->stumpContacts > 0) {
+            framesSinceStumps += 1;
+            continue;
+        }
+        const Vec3 at = s.ballObject->transform.position();
+        if (o.inView && (!InView(bowlingView, at) || !InView(*s.camera, at))) {
+            o.inView = false;
+            o.outOfView = at;
+        }
+    }
+    o.pitched = s.ballProbe->firstPitch;
+    o.triggerEntries = s.triggerProbe->ballEntries;
+    o.gateEntries = s.gateProbe->ballEntries;
+    o.stumpContacts = s.ballProbe->stumpContacts;
+
+    s.bowling->StopAllSequences();
+    s.ball->StopAllSequences();
+    s.bowling->HideBall();
+    s.bowling->ResetStumps();
+    s.Frames(1);
+    return o;
+}
+
+engine::Camera& BowlingPoseView(DeliveryScene& s) {
+    auto& view = s.scene.CreateObject("BowlingPoseView");
+    view.transform.SetPosition(pitch::kBowlingCamPosition);
+    view.transform.SetEulerAngles(pitch::kBowlingCamEuler);
+    return view.AddComponent<engine::Camera>();
+}
+
+TEST(DeliveryPath, TwoHundredUnplayedDeliveriesGoWhereTheyShould) {
+    DeliveryScene s(2024);
+    // "MEDIUM" arms the gate on a third of the deliveries, so both kinds come up often.
+    game::ChallengeCreator::instance->targetCategory.assign(9, "MEDIUM");
+    engine::Camera& bowlingView = BowlingPoseView(s);
+    game::OverManager::instance->matchIsOver = false;
+
+    int armed = 0;
+    int routinesSeen = 0;
+    std::string seen;
+    for (int delivery = 0; delivery < 200; ++delivery) {
+        const Outcome o = Bowl(s, bowlingView);
+        SCOPED_TRACE("delivery " + std::to_string(delivery) + " " + o.routine);
+        if (seen.find(o.routine + ",") == std::string::npos) {
+            seen += o.routine + ",";
+            routinesSeen += 1;
+        }
+        ASSERT_TRUE(o.pitched.has_value());
+        EXPECT_GE(o.pitched->x, o.xMin - kPitchTolerance);
+        EXPECT_LE(o.pitched->x, o.xMax + kPitchTolerance);
+        EXPECT_GE(o.pitched->z, o.zMin - kPitchTolerance);
+        EXPECT_LE(o.pitched->z, o.zMax + kPitchTolerance);
+        EXPECT_NEAR(o.pitched->y, pitch::kPitchY, 0.01f);
+        EXPECT_EQ(o.triggerEntries, 1);
+        EXPECT_TRUE(o.inView) << o.outOfView.x << " " << o.outOfView.y << " " << o.outOfView.z;
+        if (o.armed) {
+            armed += 1;
+            EXPECT_EQ(o.gateEntries, 1);
+            EXPECT_GE(o.stumpContacts, 1);
+        } else {
+            EXPECT_EQ(o.stumpContacts, 0);
+            EXPECT_TRUE(o.taken);
+        }
+    }
+    EXPECT_EQ(routinesSeen, 12);
+    EXPECT_GT(armed, 40);
+}
+
+TEST(DeliveryPath, BallLeavesTheBowlersHandAtTheRelease) {
+    DeliveryScene s(5);
+    s.StartPractice();
+    auto* figure = s.scene.Find("BowlerFigure");
+    ASSERT_NE(figure, nullptr);
+    auto* animator = figure->GetComponent<engine::Animator>();
+    int frames = 0;
+    while (!s.bowling->IsSequenceRunning("FollowBallForSomeTime") && frames < 600) {
+        s.Frames(1);
+        frames += 1;
+    }
+    ASSERT_LT(frames, 600);
+    EXPECT_TRUE(animator->IsInState("FastBowling_01"));
+    const Vec3 wrist = figure->transform.Find(bone::RightHand)->position();
+    const Vec3 elbow = figure->transform.Find(bone::RightForeArm)->position();
+    const Vec3 fingers = wrist + glm::normalize(wrist - elbow) * 0.08f;
+    EXPECT_LT(glm::distance(fingers, pitch::kReleasePoint), 0.03f);
+    EXPECT_LT(glm::distance(s.ballObject->transform.position(), pitch::kReleasePoint), 0.01f);
+}
+
+}  // namespace
+}  // namespace scene::test

@@ -1,0 +1,115 @@
+#pragma once
+// The whole stadium, started, with small probes on the ball and the volumes it should pass,
+// so a test can bowl deliveries one by one and see where each went.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/My_Scripts/BallCollision.h"
+#include "game/My_Scripts/BatsmanManager.h"
+#include "game/My_Scripts/BowlingManager.h"
+#include "game/My_Scripts/ChallengeCreator.h"
+#include "game/My_Scripts/OverManager.h"
+#include "game/My_Scripts/UIManager.h"
+#include "scene/Stadium.h"
+#include "scene/pitch/PitchLayout.h"
+
+namespace scene::test {
+
+using engine::Vec3;
+
+// What the match ball touched since the last Clear.
+class BallProbe : public engine::Component {
+  public:
+    std::optional<Vec3> firstPitch;
+    int stumpContacts = 0;
+    void Clear() {
+        firstPitch.reset();
+        stumpContacts = 0;
+    }
+    void OnContact(const engine::Collision& c) override {
+        if (!c.gameObject) return;
+        if (c.gameObject->CompareTag("Pitch") && !firstPitch)
+            firstPitch = c.contactCount() > 0 ? c.GetContact(0).point : transform().position();
+        if (c.gameObject->CompareTag("stump")) stumpContacts += 1;
+    }
+};
+
+// How often the match ball entered the volume it sits on.
+class VolumeProbe : public engine::Component {
+  public:
+    int ballEntries = 0;
+    void OnTriggerEnter(engine::Collider& other) override {
+        if (other.gameObject().CompareTag("Ball")) ballEntries += 1;
+    }
+};
+
+class DeliveryScene {
+  public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    // A store that says the tutorial was played, unless fresh is asked for.
+    explicit DeliveryScene(std::uint32_t seed, bool fresh = false)
+        : store(engine::MakeMemoryStore()), scene(seed) {
+        if (!fresh) store->SetInt("Tutorial", 1);
+        scene.SetPrefs(*store);
+        BuildStadium(scene);
+        ballObject = scene.FindWithTag("Ball");
+        battingTrigger = scene.FindWithTag("playBattingTrigger");
+        gate = scene.FindIncludingInactive("PointOfNoReturn");
+        ballProbe = &ballObject->AddComponent<BallProbe>();
+        triggerProbe = &battingTrigger->AddComponent<VolumeProbe>();
+        gateProbe = &gate->AddComponent<VolumeProbe>();
+        scene.Start();
+        bowling = game::BowlingManager::instance;
+        ball = ballObject->GetComponent<game::BallCollision>();
+        body = ballObject->GetComponent<engine::Rigidbody>();
+        camera = engine::Camera::Main(scene);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) scene.Step(kFrame);
+    }
+
+    // The innings the practice start sets up: a chase from the first ball.
+    void StartPractice() {
+        auto* overs = game::OverManager::instance;
+        overs->currentRuns = 0;
+        overs->currentWickets = 0;
+        overs->currentOver = 0;
+        overs->targetRuns = 200;
+        overs->CalculateRemainingBallsForFullMatch();
+        game::UIManager::instance->matchMode = "PracticeMode";
+        game::UIManager::instance->StartTheMatch();
+    }
+
+    bool BallShown() const {
+        return ballObject->GetComponent<engine::MeshRenderer>()->enabled &&
+               ballObject->GetComponent<engine::Collider>()->enabled;
+    }
+
+    std::unique_ptr<engine::PreferenceStore> store;
+    engine::Scene scene;
+    engine::GameObject* ballObject = nullptr;
+    engine::GameObject* battingTrigger = nullptr;
+    engine::GameObject* gate = nullptr;
+    BallProbe* ballProbe = nullptr;
+    VolumeProbe* triggerProbe = nullptr;
+    VolumeProbe* gateProbe = nullptr;
+    game::BowlingManager* bowling = nullptr;
+    game::BallCollision* ball = nullptr;
+    engine::Rigidbody* body = nullptr;
+    engine::Camera* camera = nullptr;
+};
+
+}  // namespace scene::test
