@@ -5,6 +5,7 @@
 #include "game/My_Scripts/BatsmanManager.h"
 #include "scene/Services.h"
 #include "scene/batting/Batsman.h"
+#include "scene/field/Fielders.h"
 #include "scene/field/RunLayers.h"
 #include "scene/pitch/Pitch.h"
 
@@ -15,6 +16,7 @@ void BuildStadium(engine::Scene& scene, const StadiumOptions& options) {
     const pitch::Pitch pitch = pitch::BuildPitch(scene);
     pitch::BuildBattingMarks(scene, *batting::BuildBatsman(scene, pitch.bowling).manager);
     field::BuildRunLayers(scene);
+    field::BuildFielders(scene, pitch);
     if (options.harness) pitch::BuildHarness(scene, pitch);
 }
 

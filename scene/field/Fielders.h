@@ -1,0 +1,62 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace game {
+class FielderAnimationTrigger;
+class FielderMovement;
+class FieldingPositionsManager;
+}  // namespace game
+
+namespace scene::pitch {
+struct Pitch;
+}
+
+namespace scene::field {
+
+inline constexpr int kFielderCount = 9;
+
+// The body a sweep from the ball finds a fielder by: a capsule on the layer "FielderMask".
+inline constexpr float kFielderBodyRadius = 0.35f;
+inline constexpr float kFielderBodyHeight = 1.8f;
+
+// The hand volume, a box about the hands (which sit kHandsHeight above the turf, a little in
+// front of the body). It reaches kHandsReach to each side and from just under the turf to
+// kHandsTop above it: a fielder takes the ball that comes within a dive of him, and takes it
+// as a catch only with a leap, since the game counts a catch from 2.0 units of height, 3.5
+// above the turf.
+inline constexpr float kHandsHeight = 0.85f;
+inline constexpr float kHandsForward = 0.25f;
+inline constexpr float kHandsReach = 1.2f;
+inline constexpr float kHandsTop = 4.1f;
+inline constexpr float kHandsBottom = -0.3f;
+
+// What the fielding builder made.
+struct Fielders {
+    game::FieldingPositionsManager* manager = nullptr;
+    // Root objects "Fielder_1" to "Fielder_9", in the placement's order.
+    std::vector<engine::GameObject*> figures;
+    std::vector<engine::Animator*> animators;
+    std::vector<game::FielderMovement*> movements;
+    // Each fielder's hand volume, Hips/Spine/HandsTrigger under his root.
+    std::vector<game::FielderAnimationTrigger*> hands;
+};
+
+// Builds the placement service with its six sets of spots and the nine fielders: each a
+// figure on the shared skeleton with its animator ("Idle", "Run", "FielderCatch",
+// "FielderPickup" and seven celebrations on "RandomCelebrations"), its chase, a body on
+// "FielderMask" and its hand volume. The fielders start on a plain field around the wicket.
+//
+// With the pitch built first, the ball is given to every chase, the chases to the ball's
+// fielderMovements and the animators to BowlingManager's fieldingAnimators; parts the pitch
+// lacks are left unset.
+Fielders BuildFielders(engine::Scene& scene, const pitch::Pitch& pitch);
+
+}  // namespace scene::field

@@ -1,0 +1,63 @@
+#include "scene/field/FieldingSpots.h"
+
+#include <cmath>
+
+#include "scene/field/RunLayers.h"
+#include "scene/pitch/PitchLayout.h"
+
+namespace scene::field {
+
+namespace {
+
+engine::Vec3 Direction(float yaw) {
+    const float r = glm::radians(yaw);
+    return {std::sin(r), 0, std::cos(r)};
+}
+
+const engine::Vec3 kWicket{0, pitch::kPitchY, pitch::kStumpsZ};
+
+}  // namespace
+
+engine::Vec3 SpotFromWicket(float yaw, float distance) {
+    return kWicket + Direction(yaw) * distance;
+}
+
+engine::Vec3 DeepSpot(float yaw) {
+    // Where the ray from the wicket meets the circle of kDeepRadius about the centre.
+    const engine::Vec3 d = Direction(yaw);
+    const engine::Vec3 offset = kWicket - kGroundCentre;
+    const float b = glm::dot(offset, d);
+    const float c = glm::dot(offset, offset) - kDeepRadius * kDeepRadius;
+    return kWicket + d * (-b + std::sqrt(b * b - c));
+}
+
+std::array<std::vector<FieldingSpot>, kSpotSets> FieldingSpotSets() {
+    return {{
+        {{"SquareLeg", SpotFromWicket(95, 22)},
+         {"BackwardSquareLeg", SpotFromWicket(65, 24)},
+         {"DeepFineLeg", DeepSpot(30)},
+         {"DeepBackwardSquareLeg", DeepSpot(70)}},
+        {{"MidWicket", SpotFromWicket(125, 22)},
+         {"DeepMidWicket", DeepSpot(120)},
+         {"MidOn", SpotFromWicket(160, 24)},
+         {"LongOn", DeepSpot(165)}},
+        {{"Cover", SpotFromWicket(235, 22)},
+         {"DeepExtraCover", DeepSpot(220)},
+         {"MidOff", SpotFromWicket(200, 24)},
+         {"LongOff", DeepSpot(195)}},
+        {{"Point", SpotFromWicket(270, 20)},
+         {"DeepPoint", DeepSpot(265)},
+         {"Gully", SpotFromWicket(305, 14)},
+         {"ThirdMan", DeepSpot(320)}},
+        {{"DeepSquareLeg", DeepSpot(100)},
+         {"ShortFineLeg", SpotFromWicket(40, 14)},
+         {"LongLeg", DeepSpot(15)},
+         {"ShortLeg", SpotFromWicket(100, 8)}},
+        {{"FirstSlip", SpotFromWicket(322, 7)},
+         {"SecondSlip", SpotFromWicket(308, 10.5f)},
+         {"CowCorner", DeepSpot(140)},
+         {"SweeperCover", DeepSpot(250)}},
+    }};
+}
+
+}  // namespace scene::field
