@@ -43,10 +43,10 @@ std::vector<ShotDesign> BuildDesigns() {
 
     // --- Shots to the leg side, answering the "Left" deliveries ---
     shots.push_back(Shot("CoverDrive_01", {-0.125f, 1.02f, 0.15f}, {0.06f, -0.37f, -0.93f},
-                         {0.1f, -1, 0.15f}, 0.33f, Body({-0.05f, -0.08f, 0.12f}, 60, 10, -10),
+                         {0.1f, -0.75f, 0.6f}, 0.33f, Body({-0.05f, -0.08f, 0.12f}, 60, 10, -10),
                          legStride));
     shots.push_back(Shot("FlickShot_01", {-0.156f, 0.896f, 0.15f}, {0.04f, -0.35f, -0.94f},
-                         {-0.25f, -1, 0.1f}, 0.32f, Body({-0.05f, -0.1f, 0.1f}, 50, 10, -20),
+                         {-0.25f, -0.75f, 0.55f}, 0.32f, Body({-0.05f, -0.1f, 0.1f}, 50, 10, -20),
                          legStride));
     {
         ShotDesign hook =
@@ -57,12 +57,12 @@ std::vector<ShotDesign> BuildDesigns() {
         shots.push_back(hook);
     }
     shots.push_back(Shot("LegGlance", {-0.249f, 1.076f, 0.15f}, {0.11f, -0.43f, -0.9f},
-                         {-0.35f, -1, 0.1f}, 0.34f, Body({-0.05f, -0.08f, 0.1f}, 65, 8, -15),
+                         {-0.35f, -0.75f, 0.5f}, 0.34f, Body({-0.05f, -0.08f, 0.1f}, 65, 8, -15),
                          legStride));
     {
-        ShotDesign helicopter =
-            Shot("HelicaptorShot_01", {-0.232f, 1.144f, 0.15f}, {0.14f, -0.42f, -0.9f},
-                 {-0.3f, -1, 0.2f}, 0.35f, Body({-0.02f, -0.1f, 0.05f}, 45, 5, -20), legStride);
+        ShotDesign helicopter = Shot("HelicaptorShot_01", {-0.232f, 1.144f, 0.15f},
+                                     {0.14f, -0.42f, -0.9f}, {-0.3f, -0.75f, 0.55f}, 0.35f,
+                                     Body({-0.02f, -0.1f, 0.05f}, 45, 5, -20), legStride);
         // The whirl: the bat carries on round over the shoulder.
         helicopter.followTurn = 160;
         helicopter.followLift = Vec3(0.1f, 0.45f, -0.1f);
@@ -87,7 +87,7 @@ std::vector<ShotDesign> BuildDesigns() {
 
     // --- Shots to the off side, answering the "Right" deliveries ---
     shots.push_back(Shot("OnDrive_02", {0.784f, 1.218f, 0.15f}, {-0.18f, -0.39f, -0.9f},
-                         {-0.42f, -0.91f, 0.1f}, 0.35f, Body({0.2f, -0.08f, 0.1f}, 80, 15, 0),
+                         {-0.4f, -0.75f, 0.5f}, 0.35f, Body({0.2f, -0.08f, 0.1f}, 80, 15, 0),
                          offStride));
     {
         ShotDesign cut =
@@ -98,12 +98,12 @@ std::vector<ShotDesign> BuildDesigns() {
         shots.push_back(cut);
     }
     shots.push_back(Shot("CoverDrive_02", {0.734f, 1.117f, 0.15f}, {-0.1f, -0.38f, -0.92f},
-                         {-0.26f, -0.96f, 0.05f}, 0.36f, Body({0.2f, -0.1f, 0.12f}, 85, 20, 0),
+                         {-0.25f, -0.8f, 0.5f}, 0.36f, Body({0.2f, -0.1f, 0.12f}, 85, 20, 0),
                          offStride));
     {
         ShotDesign defence =
-            Shot("Defence", {0.611f, 1.011f, 0.15f}, {-0.05f, -0.33f, -0.94f}, {0, -1, 0.1f}, 0.32f,
-                 Body({0.15f, -0.1f, 0.1f}, 85, 15, 0), offStride);
+            Shot("Defence", {0.611f, 1.011f, 0.15f}, {-0.05f, -0.33f, -0.94f}, {0, -0.75f, 0.6f},
+                 0.32f, Body({0.15f, -0.1f, 0.1f}, 85, 15, 0), offStride);
         // A dead bat: it meets the ball and stays there.
         defence.turnRate = 30;
         defence.followTurn = 10;

@@ -125,16 +125,17 @@ TEST_F(BatsmanFigureTest, EveryShotKeepsTheBatInBothHandsWhereItsDesignPutsIt) {
 
 TEST_F(BatsmanFigureTest, EveryShotSwingsTheBatAndGoesBackToTheReadyPose) {
     animator->Advance(0);
-    const Vec3 ready = bat->position();
+    const auto sweetSpot = [this] { return bat->TransformPoint(Vec3(0, -batting::kSweetSpot, 0)); };
+    const Vec3 ready = sweetSpot();
     for (const batting::ShotDesign& shot : batting::ShotDesigns()) {
         SCOPED_TRACE(shot.name);
         PoseAt(shot.name, shot.contactTime);
-        EXPECT_GT(glm::distance(bat->position(), ready), 0.3f);
+        // From the raised backlift down to the ball.
+        EXPECT_GT(glm::distance(sweetSpot(), ready), 0.8f);
         // The sweet spot is on the crease at the moment of contact.
-        const Vec3 sweet = bat->TransformPoint(Vec3(0, -batting::kSweetSpot, 0));
-        EXPECT_NEAR(sweet.z, pitch::kCreaseZ, 0.06f);
+        EXPECT_NEAR(sweetSpot().z, pitch::kCreaseZ, 0.06f);
         PoseAt(shot.name, batting::ShotLength(shot));
-        EXPECT_NEAR(glm::distance(bat->position(), ready), 0, 0.02f);
+        EXPECT_NEAR(glm::distance(sweetSpot(), ready), 0, 0.02f);
     }
 }
 
