@@ -29,9 +29,9 @@ inline constexpr float kFielderBodyHeight = 1.8f;
 
 // The hand volume, a box about the hands (which sit kHandsHeight above the turf, a little in
 // front of the body). It reaches kHandsReach to each side and from just under the turf to
-// kHandsTop above it: a fielder takes the ball that comes within a dive of him, and takes it
-// as a catch only with a leap, since the game counts a catch from 2.0 units of height, 3.5
-// above the turf.
+// kHandsTop above it: a fielder takes the ball that comes within a dive of him, and reaches
+// with a leap above 2.0 units of height (3.5 above the turf), where the game takes the ball
+// with the high catch rather than the pick-up.
 inline constexpr float kHandsHeight = 0.85f;
 inline constexpr float kHandsForward = 0.25f;
 inline constexpr float kHandsReach = 1.2f;
