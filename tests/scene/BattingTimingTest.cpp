@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DeliveryScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
@@ -151,6 +152,29 @@ TEST(BattingTiming, WithoutASwipeTheBallPassesThroughTheBat) {
         EXPECT_FALSE(innings.Deliver(kRoutines[r], why, false))
             << kRoutines[r].side << " " << kRoutines[r].index;
     }
+}
+
+// A fresh install: the first tutorial delivery freezes at its swipe prompt; swiping the way the
+// prompt shows lets the game go on, and the batsman meets the ball.
+TEST(BattingTiming, TheFirstTutorialSwipeAtThePromptMeetsTheBall) {
+    DeliveryScene s(7, true);
+    s.StartPractice();
+    for (int frames = 0; s.scene.time.timeScale != 0 && frames < 60 * 40; ++frames) s.Frames(1);
+    ASSERT_EQ(s.scene.time.timeScale, 0) << "no prompt";
+    ASSERT_TRUE(s.bowling->leftSwipeUI_Tutorial->activeSelf());
+    const engine::Vec2 start(640, 300);
+    const engine::Vec2 end = start + engine::Vec2(400, 40);
+    s.scene.input.TouchDown(0, start);
+    s.Frames(1);
+    s.scene.input.TouchMove(0, (start + end) * 0.5f);
+    s.Frames(1);
+    s.scene.input.TouchUp(0, end);
+    s.Frames(1);
+    EXPECT_EQ(s.scene.time.timeScale, 1);
+    EXPECT_EQ(game::BatsmanManager::instance->playerChoseToHitThisSide, "Left");
+    for (int i = 0; i < 120 && s.ball->noOfTimesBallCollidedWithBat == 0; ++i) s.Frames(1);
+    EXPECT_GT(s.ball->noOfTimesBallCollidedWithBat, 0);
+    EXPECT_EQ(game::BatsmanManager::instance->batsManHittedOn, "Left");
 }
 
 }  // namespace
