@@ -106,7 +106,9 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
 
 }  // namespace
 
-int RunWindowed(const Options& options) {
+int RunWindowed(const Options& commandLine) {
+    Options options = commandLine;
+    options.presentation = true;
     engine::sdl::WindowSettings settings;
     settings.fullscreen = options.fullscreen;
     const bool offscreen = !options.screenshots.empty();

@@ -7,17 +7,21 @@
 #include "scene/batting/Batsman.h"
 #include "scene/field/Fielders.h"
 #include "scene/field/RunLayers.h"
+#include "scene/look/LookAssets.h"
+#include "scene/look/StadiumLook.h"
 #include "scene/pitch/Pitch.h"
 
 namespace scene {
 
 void BuildStadium(engine::Scene& scene, const StadiumOptions& options) {
+    look::PrepareLook(scene, {options.presentation});
     BuildServices(scene);
     const pitch::Pitch pitch = pitch::BuildPitch(scene);
     pitch::BuildBattingMarks(scene, *batting::BuildBatsman(scene, pitch.bowling).manager);
     field::BuildRunLayers(scene);
     field::BuildFielders(scene, pitch);
     if (options.harness) pitch::BuildHarness(scene, pitch);
+    look::BuildStadiumLook(scene);
 }
 
 }  // namespace scene

@@ -10,6 +10,9 @@ namespace scene {
 struct StadiumOptions {
     // Adds the test harness bowler, which throws a ball on every click.
     bool harness = false;
+    // Paints the textures and synthesizes the sounds of the look, for a game that is seen and
+    // heard; without it the look keeps sizes and silences (the headless game and its tests).
+    bool presentation = false;
 };
 
 // Builds the whole stadium into an empty scene: every object, service, trigger, position and

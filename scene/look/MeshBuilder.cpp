@@ -85,7 +85,7 @@ void MeshBuilder::Sphere(float radius, int segments, int rings, const Mat4& m) {
 }
 
 void MeshBuilder::Lathe(const Profile& profile, int segments, const Mat4& m, bool caps,
-                        float uRepeat) {
+                        float uRepeat, bool inside) {
     if (profile.size() < 2 || segments < 3) return;
     const glm::mat3 nm = NormalMatrix(m);
     const bool upward = profile.back().y >= profile.front().y;
@@ -97,6 +97,7 @@ void MeshBuilder::Lathe(const Profile& profile, int segments, const Mat4& m, boo
         Vec2 t = b - a;
         if (!upward) t = -t;
         Vec2 n(t.y, -t.x);
+        if (inside) n = -n;
         const float len = glm::length(n);
         slopeNormals[i] = len > 0 ? n / len : Vec2(1, 0);
     }
@@ -125,7 +126,7 @@ void MeshBuilder::Lathe(const Profile& profile, int segments, const Mat4& m, boo
         for (int s = 0; s < segments; ++s) {
             const std::uint32_t a = base + static_cast<std::uint32_t>(i) * ringSize + s;
             const std::uint32_t b = a + ringSize;
-            if (upward)
+            if (upward != inside)
                 indices.insert(indices.end(), {a, b, b + 1, a, b + 1, a + 1});
             else
                 indices.insert(indices.end(), {a, b + 1, b, a, a + 1, b + 1});
@@ -151,6 +152,32 @@ void MeshBuilder::Lathe(const Profile& profile, int segments, const Mat4& m, boo
                 indices.insert(indices.end(), {centre, b, a});
             else
                 indices.insert(indices.end(), {centre, a, b});
+        }
+    }
+}
+
+void MeshBuilder::Torus(float ringRadius, float tubeRadius, int segments, int sides,
+                        const Mat4& m) {
+    const glm::mat3 nm = NormalMatrix(m);
+    const auto base = static_cast<std::uint32_t>(positions.size());
+    for (int s = 0; s <= segments; ++s) {
+        const float a = kTau * static_cast<float>(s) / static_cast<float>(segments);
+        const Vec3 out(std::cos(a), 0, std::sin(a));
+        for (int k = 0; k <= sides; ++k) {
+            const float b = kTau * static_cast<float>(k) / static_cast<float>(sides);
+            const Vec3 n = out * std::cos(b) + Vec3(0, std::sin(b), 0);
+            Vertex(Point(m, out * ringRadius + n * tubeRadius), Direction(nm, n),
+                   Vec2(static_cast<float>(s), static_cast<float>(k) / static_cast<float>(sides)));
+        }
+    }
+    const auto row = static_cast<std::uint32_t>(sides + 1);
+    for (int s = 0; s < segments; ++s) {
+        for (int k = 0; k < sides; ++k) {
+            const std::uint32_t a = base + static_cast<std::uint32_t>(s) * row + k;
+            const std::uint32_t b = a + row;
+            // Round the tube with growing b (out, then up) and along the ring with growing a:
+            // (a, a + 1, b + 1) turns clockwise seen from outside the tube.
+            indices.insert(indices.end(), {a, a + 1, b + 1, a, b + 1, b});
         }
     }
 }

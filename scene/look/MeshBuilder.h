@@ -35,8 +35,12 @@ class MeshBuilder {
     void Sphere(float radius, int segments, int rings, const Mat4& m = Mat4(1));
     // A turned shape about the y axis through the profile's points, bottom to top (either
     // direction of y works); closed at the ends where the radius is 0, or with flat caps.
+    // With inside, it faces the axis instead (the stands of a bowl, seen from the middle).
     void Lathe(const Profile& profile, int segments, const Mat4& m = Mat4(1), bool caps = true,
-               float uRepeat = 1);
+               float uRepeat = 1, bool inside = false);
+    // A ring of tube about the y axis (a rope lying on the ground).
+    void Torus(float ringRadius, float tubeRadius, int segments, int sides,
+               const Mat4& m = Mat4(1));
     // A cylinder from y = 0 to y = height, optionally tapering.
     void Cylinder(float bottomRadius, float topRadius, float height, int segments,
                   const Mat4& m = Mat4(1), bool caps = true);

@@ -7,7 +7,7 @@
 
 namespace window_test {
 namespace {
-std::unique_ptr<engine::sdl::Window> window;
+std::unique_ptr<engine::sdl::Window> hiddenWindow;  // 320x180
 std::unique_ptr<engine::gl::GlRenderer> glRenderer;
 std::string openError;
 }  // namespace
@@ -46,25 +46,29 @@ bool IsGreen(const engine::Vec3& c) {
 }
 
 void GlTest::SetUpTestSuite() {
-    if (window || !openError.empty()) return;
+    if (hiddenWindow || !openError.empty()) return;
     engine::sdl::WindowSettings settings;
     settings.hidden = true;
     settings.vsync = false;
     settings.width = 320;
     settings.height = 180;
-    window = engine::sdl::Window::Open(settings, openError);
-    if (window) glRenderer = std::make_unique<engine::gl::GlRenderer>();
+    hiddenWindow = engine::sdl::Window::Open(settings, openError);
+    if (hiddenWindow) glRenderer = std::make_unique<engine::gl::GlRenderer>();
 }
 
 void GlTest::TearDownTestSuite() {}
 
 void GlTest::SetUp() {
-    ASSERT_TRUE(window) << openError;
+    ASSERT_TRUE(hiddenWindow) << openError;
     glRenderer->ClearCaches();
 }
 
 engine::gl::GlRenderer& GlTest::renderer() {
     return *glRenderer;
+}
+
+const engine::sdl::Window& GlTest::window() {
+    return *hiddenWindow;
 }
 
 Picture GlTest::Draw(const engine::Scene& scene, int width, int height) {

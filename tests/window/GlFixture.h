@@ -54,6 +54,7 @@ class GlTest : public ::testing::Test {
     Picture Draw(const engine::Scene& scene, int width = 320, int height = 180);
 
     static engine::gl::GlRenderer& renderer();
+    static const engine::sdl::Window& window();
 };
 
 }  // namespace window_test

@@ -1,14 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GlFixture.h"
-#include "engine/core/Scene.h"
-#include "engine/render/AssetStore.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/PostEffect.h"
-#include "engine/render/Renderer.h"
-#include "scene/look/MeshBuilder.h"
+#include "TestWorld.h"
+#include "engine/render/Texture.h"
 
 namespace window_test {
 namespace {
@@ -16,58 +10,12 @@ namespace {
 using engine::Color;
 using engine::Vec3;
 
-// A ball on a lawn under the sun, seen from behind and above like the bowling camera.
-struct BallOnGrass {
-    engine::Scene scene{1};
-    engine::GameObject* ball = nullptr;
-    engine::GameObject* camera = nullptr;
-    engine::AmbientOcclusionEffect* occlusion = nullptr;
-
-    BallOnGrass() {
-        auto& assets = scene.System<engine::AssetStore>();
-        scene::look::MeshBuilder ground;
-        ground.Grid({40, 40}, 4, 4, {1, 1});
-        auto& groundMesh = assets.Add<engine::Mesh>(ground.Build("ground"));
-        scene::look::MeshBuilder sphere;
-        sphere.Sphere(0.5f, 24, 12);
-        auto& ballMesh = assets.Add<engine::Mesh>(sphere.Build("ball"));
-        auto& grass = assets.Add<engine::Material>("grass");
-        grass.color = Color{0.25f, 0.55f, 0.2f, 1};
-        auto& leather = assets.Add<engine::Material>("leather");
-        leather.color = Color{0.75f, 0.08f, 0.06f, 1};
-
-        auto& g = scene.CreateObject("Ground");
-        auto& gr = g.AddComponent<engine::MeshRenderer>();
-        gr.mesh = &groundMesh;
-        gr.sharedMaterial = &grass;
-
-        ball = &scene.CreateObject("Ball");
-        ball->transform.SetPosition(Vec3(0, 0.5f, 0));
-        auto& br = ball->AddComponent<engine::MeshRenderer>();
-        br.mesh = &ballMesh;
-        br.sharedMaterial = &leather;
-
-        camera = &scene.CreateObject("Main Camera");
-        camera->tag = "MainCamera";
-        camera->transform.SetPosition(Vec3(0, 2.5f, -6));
-        camera->transform.LookAt(Vec3(0, 0.5f, 0));
-        auto& cam = camera->AddComponent<engine::Camera>();
-        cam.backgroundColor = Color{0.45f, 0.65f, 0.9f, 1};
-        occlusion = &camera->AddComponent<engine::AmbientOcclusionEffect>();
-
-        auto& sun = scene.CreateObject("Sun");
-        sun.transform.SetEulerAngles(Vec3(50, 30, 0));
-        sun.AddComponent<engine::Light>();
-        scene.input.SetScreenSize(320, 180);
-        scene.Start();
-        scene.Step(1.0f / 60);
-    }
-};
-
 TEST_F(GlTest, RedBallSitsOnGreenGrassUnderTheSky) {
-    BallOnGrass world;
+    TestWorld world;
+    world.Ground();
+    world.Ball();
+    world.Settle();
     const Picture p = Draw(world.scene);
-    p.Save("ball-on-grass");
     // The camera looks at the ball: it fills the middle of the picture.
     EXPECT_GT(p.Share(154, 83, 166, 95, IsRed), 0.9f);
     // Grass below it, sky above the horizon.
@@ -77,6 +25,148 @@ TEST_F(GlTest, RedBallSitsOnGreenGrassUnderTheSky) {
     EXPECT_GT(sky.b, 0.6f);
     // Nothing red away from the ball.
     EXPECT_LT(p.Share(0, 0, 100, 179, IsRed), 0.01f);
+    if (HasFailure()) p.Save("ball-on-grass");
+}
+
+TEST_F(GlTest, TheBallThrowsItsShadowOnTheGrassAwayFromTheSun) {
+    // The sun shines down and towards +z, turned 30 degrees to +x: the ball's shadow lies
+    // beyond it and a little to the right, where this ground point is.
+    const Vec3 inShadow(0.45f, 0, 0.8f);
+    Vec3 spot;
+    auto draw = [&](bool casts) {
+        TestWorld world({0, 8, -0.5f}, {0, 0, 0});
+        world.Ground();
+        world.Ball().castShadows = casts;
+        world.Settle();
+        spot = engine::Camera::Main(world.scene)->WorldToScreenPoint(inShadow);
+
+        return Draw(world.scene);
+    };
+    const Picture lit = draw(false), shaded = draw(true);
+    const int x = static_cast<int>(spot.x), y = 180 - static_cast<int>(spot.y);
+    const Vec3 noShadow = lit.Mean(x - 2, y - 2, x + 2, y + 2);
+    const Vec3 shadow = shaded.Mean(x - 2, y - 2, x + 2, y + 2);
+    EXPECT_TRUE(IsGreen(noShadow));
+    EXPECT_LT(shadow.g, 0.75f * noShadow.g);
+    // In front of the ball the grass is the same either way.
+    EXPECT_NEAR(shaded.Mean(20, 150, 120, 175).g, lit.Mean(20, 150, 120, 175).g, 0.02f);
+    if (HasFailure()) {
+        shaded.Save("shadow");
+    }
+}
+
+// Colours are written as the eye sees them: an unlit mid grey comes out as mid grey, not the
+// darker or lighter value a wrong gamma would give.
+TEST_F(GlTest, UnlitColoursComeOutAsWritten) {
+    TestWorld world({0, 0, -3}, {0, 0, 0});
+    scene::look::MeshBuilder quad;
+    quad.Box({4, 4, 0.1f});
+    for (const float grey : {0.2f, 0.5f, 0.8f}) {
+        auto& m = world.MaterialOf("grey", {grey, grey, grey, 1}, engine::Shading::Unlit);
+        auto& r = world.Add("Card", world.MeshOf(quad, "card"), m);
+        world.Settle();
+        const Picture p = Draw(world.scene);
+        EXPECT_NEAR(p.Mean(150, 80, 170, 100).r, grey, 0.02f) << grey;
+        r.gameObject().SetActive(false);
+    }
+}
+
+TEST_F(GlTest, TextureOffsetAndTilingMoveThePicture) {
+    TestWorld world({0, 0, -3}, {0, 0, 0});
+    auto& tex = world.scene.System<engine::AssetStore>().Add<engine::Texture>("halves", 2, 1);
+    tex.SetPixel(0, 0, Color{1, 0, 0, 1});
+    tex.SetPixel(1, 0, Color{0, 0, 1, 1});
+    tex.filter = engine::TextureFilter::Nearest;
+    scene::look::MeshBuilder quad;
+    // Facing the camera (-z): u runs from the picture's left to its right.
+    quad.Quad(Vec3(-2, -2, 0), Vec3(-2, 2, 0), Vec3(2, 2, 0), Vec3(2, -2, 0));
+    auto& m = world.MaterialOf("card", {1, 1, 1, 1}, engine::Shading::Unlit);
+    m.mainTexture = &tex;
+    auto& r = world.Add("Card", world.MeshOf(quad, "card"), m);
+    world.Settle();
+    const Picture plain = Draw(world.scene);
+    const Vec3 left = plain.Mean(120, 85, 130, 95), right = plain.Mean(190, 85, 200, 95);
+    ASSERT_TRUE(IsRed(left) || IsRed(right));
+    EXPECT_NE(IsRed(left), IsRed(right));
+    // Half a texture of offset swaps the halves; the renderer's own copy does it, not the
+    // shared material.
+    r.material().mainTextureOffset = {0.5f, 0};
+    const Picture shifted = Draw(world.scene);
+    EXPECT_EQ(IsRed(shifted.Mean(120, 85, 130, 95)), IsRed(right));
+    EXPECT_EQ(m.mainTextureOffset, engine::Vec2(0, 0));
+    // Tiling twice shows both colours within each half.
+    r.material().mainTextureOffset = {0, 0};
+    r.material().mainTextureScale = {2, 1};
+    const Picture tiled = Draw(world.scene);
+    EXPECT_NE(IsRed(tiled.Mean(76, 85, 80, 95)), IsRed(tiled.Mean(118, 85, 122, 95)));
+}
+
+TEST_F(GlTest, HiddenObjectsAndDisabledRenderersDrawNothing) {
+    TestWorld world;
+    world.Ground();
+    auto& ball = world.Ball();
+    world.Settle();
+    ball.enabled = false;
+    EXPECT_LT(Draw(world.scene).Share(154, 83, 166, 95, IsRed), 0.05f);
+    ball.enabled = true;
+    ball.gameObject().SetActive(false);
+    EXPECT_LT(Draw(world.scene).Share(154, 83, 166, 95, IsRed), 0.05f);
+    ball.gameObject().SetActive(true);
+    EXPECT_GT(Draw(world.scene).Share(154, 83, 166, 95, IsRed), 0.9f);
+}
+
+TEST_F(GlTest, BlendedSurfacesShowWhatIsBehindThem) {
+    TestWorld world;
+    world.Ground();
+    world.Ball();
+    scene::look::MeshBuilder pane;
+    pane.Box({3, 3, 0.05f});
+    auto& glass = world.MaterialOf("glass", {1, 1, 1, 0.5f}, engine::Shading::Unlit);
+    glass.transparent = true;
+    world.Add("Pane", world.MeshOf(pane, "pane"), glass, {0, 0.6f, -2});
+    world.Settle();
+    const Vec3 c = Draw(world.scene).Mean(156, 85, 164, 93);
+    // Half white over the red ball: pink, neither red nor white.
+    EXPECT_GT(c.r, 0.7f);
+    EXPECT_GT(c.g, 0.35f);
+    EXPECT_LT(c.g, 0.85f);
+}
+
+// A box standing on the ground: with the effect on, the ground darkens where it meets the
+// box; switched off (as the frame-rate guard does), the pass is skipped.
+TEST_F(GlTest, AmbientOcclusionDarkensCreasesOnlyWhileEnabled) {
+    TestWorld world({2.5f, 2.5f, -4}, {0, 0.3f, 0});
+    world.Ground({0.7f, 0.7f, 0.7f, 1});
+    scene::look::MeshBuilder box;
+    box.Box({1, 1, 1});
+    world.Add("Box", world.MeshOf(box, "box"), world.MaterialOf("box", {0.7f, 0.7f, 0.7f, 1}),
+              {0, 0.5f, 0});
+    world.occlusion->radius = 0.5f;
+    world.Settle();
+    const Picture off = Draw(world.scene);
+    EXPECT_FALSE(renderer().stats().ambientOcclusion);
+    world.occlusion->enabled = true;
+    const Picture on = Draw(world.scene);
+    EXPECT_TRUE(renderer().stats().ambientOcclusion);
+    EXPECT_GT(on.DifferenceFrom(off), 320.0 * 180 * 3 * 0.5);
+    // Darker overall, and never lighter anywhere.
+    EXPECT_LT(on.Mean(0, 90, 319, 179).g, off.Mean(0, 90, 319, 179).g);
+    world.occlusion->enabled = false;
+    const Picture again = Draw(world.scene);
+    EXPECT_FALSE(renderer().stats().ambientOcclusion);
+    EXPECT_EQ(again.DifferenceFrom(off), 0.0);
+    if (HasFailure()) {
+        off.Save("ao-off");
+        on.Save("ao-on");
+    }
+}
+
+TEST_F(GlTest, WithoutACameraOnlyTheBackgroundIsClearedAndNothingFails) {
+    engine::Scene scene;
+    scene.Start();
+    scene.Step(1.0f / 60);
+    const Picture p = Draw(scene);
+    EXPECT_LT(p.Mean(0, 0, 319, 179).r, 0.05f);
 }
 
 }  // namespace

@@ -84,6 +84,8 @@ void EventPump::Release(Scene& scene, int touchId, Vec2 p) {
 PumpResult EventPump::Pump(Scene& scene) {
     PumpResult result;
     Input& input = scene.input;
+    // Presses are hit-tested against the interface laid out for the window's size.
+    input.SetScreenSize(window.pixelWidth(), window.pixelHeight());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

@@ -1,5 +1,6 @@
 #include "engine/render/gl/MeshCache.h"
 
+#include <cstring>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -29,7 +30,30 @@ std::vector<Vertex> Interleave(const Mesh& mesh) {
     return out;
 }
 
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+
+std::uint64_t Bits(float f) {
+    std::uint32_t u = 0;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
 }  // namespace
+
+std::uint64_t Fingerprint(const Mesh& mesh) {
+    std::uint64_t h = Mix(mesh.positions.size(), mesh.indices.size());
+    const size_t n = mesh.positions.size();
+    for (const size_t i : {size_t{0}, n / 3, n / 2, n - 1}) {
+        if (i >= n) continue;
+        const Vec3& p = mesh.positions[i];
+        h = Mix(Mix(Mix(h, Bits(p.x)), Bits(p.y)), Bits(p.z));
+    }
+    if (!mesh.indices.empty()) h = Mix(h, mesh.indices[mesh.indices.size() / 2]);
+    return h;
+}
 
 void BindMeshLayout() {
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
@@ -50,7 +74,10 @@ void BindMeshLayout() {
 const GpuMesh* MeshCache::Get(const Mesh& mesh) {
     if (mesh.indices.empty() || !mesh.IsValid()) return nullptr;
     auto it = meshes.find(&mesh);
-    if (it != meshes.end() && it->second.revision == mesh.revision) return &it->second;
+    const std::uint64_t print = Fingerprint(mesh);
+    if (it != meshes.end() && it->second.revision == mesh.revision &&
+        it->second.fingerprint == print)
+        return &it->second;
     if (it == meshes.end()) {
         GpuMesh fresh;
         fresh.vao = MakeVertexArray();
@@ -73,6 +100,7 @@ const GpuMesh* MeshCache::Get(const Mesh& mesh) {
     CheckGl("uploading the mesh '" + mesh.name + "'");
     gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
     gpu.revision = mesh.revision;
+    gpu.fingerprint = print;
     return &gpu;
 }
 

@@ -17,14 +17,20 @@ struct GpuMesh {
     Buffer indices;
     GLsizei indexCount = 0;
     std::uint32_t revision = 0;
+    // What the mesh looked like when uploaded: a mesh that now differs is not the one that
+    // was uploaded (a new mesh at a freed one's address), whatever its revision says.
+    std::uint64_t fingerprint = 0;
 };
+
+// A cheap summary of a mesh's size and a few of its vertices.
+std::uint64_t Fingerprint(const Mesh& mesh);
 
 // Vertex attribute locations shared by every program that draws meshes.
 enum Attribute : GLuint { kPosition = 0, kNormal = 1, kUv = 2, kColor = 3 };
 
 // The GL copies of the scene's meshes, uploaded on first draw and again whenever the mesh's
-// revision changes. Keyed by the mesh's address: Clear it when the scene that owns the meshes
-// goes.
+// revision or fingerprint changes. Keyed by the mesh's address: Clear it when the scene that
+// owns the meshes goes.
 class MeshCache {
   public:
     // The mesh ready to draw, or nullptr for an empty or malformed mesh (which draws nothing).

@@ -31,7 +31,7 @@ Vec3 HueColor(float h) {
         const float p = std::fabs(std::fmod(h + k[i], 1.0f) * 6.0f - 3.0f);
         rgb[i] = Clamp(p - 1.0f, 0, 1);
     }
-    return rgb * 0.85f + Vec3(0.15f);
+    return rgb * 0.9f + Vec3(0.05f);
 }
 
 // Bursts (celebrations) fly up and out and fall as confetti; a steady emission (a trail)

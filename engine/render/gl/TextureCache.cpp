@@ -41,12 +41,18 @@ GLuint TextureCache::Get(const Texture* texture) {
         texture->pixels.size() < static_cast<size_t>(texture->width) * texture->height * 4)
         return whiteTexture.get();
     auto it = textures.find(texture);
-    if (it != textures.end() && it->second.revision == texture->revision)
+    if (it != textures.end() && it->second.revision == texture->revision &&
+        it->second.width == texture->width && it->second.height == texture->height &&
+        it->second.pixels == texture->pixels.data())
         return it->second.name.get();
-    if (it == textures.end()) it = textures.emplace(texture, Entry{MakeTexture(), 0}).first;
+    if (it == textures.end()) it = textures.emplace(texture, Entry{MakeTexture()}).first;
     Upload(*texture, it->second.name.get());
-    it->second.revision = texture->revision;
-    return it->second.name.get();
+    Entry& e = it->second;
+    e.revision = texture->revision;
+    e.width = texture->width;
+    e.height = texture->height;
+    e.pixels = texture->pixels.data();
+    return e.name.get();
 }
 
 }  // namespace engine::gl

@@ -11,9 +11,9 @@ class Texture;
 namespace engine::gl {
 
 // The GL copies of the scene's textures, as sRGB colour with mipmaps, uploaded on first use
-// and again whenever the texture's revision changes. A texture without pixels (the headless
-// form) draws as plain white, so its material's colour shows. Keyed by address: Clear it when
-// the scene that owns the textures goes.
+// and again whenever the texture's revision, size or pixel store changes. A texture without pixels
+// (the headless form) draws as plain white, so its material's colour shows. Keyed by address: Clear
+// it when the scene that owns the textures goes.
 class TextureCache {
   public:
     TextureCache();
@@ -26,6 +26,9 @@ class TextureCache {
     struct Entry {
         TextureName name;
         std::uint32_t revision = 0;
+        // Size and pixel store when uploaded: another texture at a freed one's address differs.
+        int width = 0, height = 0;
+        const void* pixels = nullptr;
     };
     std::unordered_map<const Texture*, Entry> textures;
     TextureName whiteTexture;

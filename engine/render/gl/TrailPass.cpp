@@ -24,6 +24,8 @@ void TrailPass::Observe(const Scene& scene) {
                 continue;
             }
             Trail& trail = trails[renderer];
+            // Points from a later moment belong to an earlier scene's trail at this address.
+            if (!trail.points.empty() && trail.points.back().time > now) trail.points.clear();
             trail.now = now;
             trail.life = std::max(0.001f, renderer->time);
             trail.startWidth = renderer->startWidth;

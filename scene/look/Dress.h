@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace scene::look {
+
+// Gives a look to what the builders left bare: every mesh renderer without a mesh (the pitch
+// strip, the stumps, the ball and the harness balls, the aim cursor, markers), the bat, bails
+// on the stumps, the wicket at the bowler's end, and every figure skeleton not yet dressed
+// (batsmen and keeper with their kit). Also sets the camera's ambient occlusion to suit the
+// ground's scale.
+void DressExistingObjects(engine::Scene& scene);
+
+}  // namespace scene::look

@@ -1,0 +1,52 @@
+#pragma once
+#include <vector>
+
+namespace engine {
+class Scene;
+class SkinnedMeshRenderer;
+class Texture;
+class Transform;
+}  // namespace engine
+
+namespace scene::look {
+
+// What a figure wears over its clothes.
+enum class FigureKit {
+    None,     // fielders, the bowler
+    Batting,  // pads, batting gloves and a helmet
+    Keeping,  // pads, big keeping gloves and a helmet
+};
+
+// How a figure is dressed when it is made; the dressing room may change its textures later.
+struct FigureStyle {
+    FigureKit kit = FigureKit::None;
+    // Shirt-and-trousers texture (a team jersey or street clothes); the first team's jersey
+    // when null.
+    const engine::Texture* clothes = nullptr;
+    // Pads, gloves and helmet; the first team's kit when null.
+    const engine::Texture* kitTexture = nullptr;
+    // 0 light, 1 brown, 2 dark; below 0, chosen from the figure's name.
+    int skinTone = -1;
+};
+
+// The renderers of a figure, grouped by region as the dressing room dresses them. Each part
+// is a mesh on an object of its own under the bone it follows ("<Bone>Mesh", "LeftPad", ...),
+// so hiding the kit hides no bone.
+struct FigureMeshes {
+    std::vector<engine::SkinnedMeshRenderer*> body;   // neck, forearms, hands
+    std::vector<engine::SkinnedMeshRenderer*> face;   // the head
+    std::vector<engine::SkinnedMeshRenderer*> shirt;  // torso and upper arms
+    std::vector<engine::SkinnedMeshRenderer*> pant;   // hips, legs and shoes
+    std::vector<engine::SkinnedMeshRenderer*> kit;    // pads, gloves, helmet
+};
+
+// Gives a figure built with BuildSkeleton its body: shaped parts on its bones, skin, a face,
+// clothes and (when asked) kit. The parts share meshes and materials with every other figure;
+// renderers that get their own textures later (the dressing room) copy their material then.
+FigureMeshes DressFigure(engine::Scene& scene, engine::Transform& root,
+                         const FigureStyle& style = {});
+
+// True when the object is the root of a figure that has been dressed.
+bool IsDressed(const engine::Transform& root);
+
+}  // namespace scene::look

@@ -1,0 +1,102 @@
+#include "scene/look/LookAssets.h"
+
+#include "engine/core/Scene.h"
+#include "engine/render/AssetStore.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "scene/look/Textures.h"
+
+namespace scene::look {
+namespace {
+
+// A texture of a fixed size, painted only when the scene is presented.
+template <class Paint>
+engine::Texture& MakeTexture(engine::AssetStore& store, const LookOptions& options,
+                             const std::string& name, int w, int h, Paint paint,
+                             engine::TextureWrap wrap = engine::TextureWrap::Repeat) {
+    auto& t = store.Add<engine::Texture>(name, w, h, false);
+    t.wrap = wrap;
+    if (options.presentation) paint(t);
+    return t;
+}
+
+engine::Material& MakeMaterial(engine::AssetStore& store, const std::string& name,
+                               const engine::Color& color, const engine::Texture* texture = nullptr,
+                               engine::Shading shading = engine::Shading::Lit) {
+    auto& m = store.Add<engine::Material>(name);
+    m.color = color;
+    m.mainTexture = texture;
+    m.shading = shading;
+    return m;
+}
+
+void MakeGroundAssets(engine::AssetStore& s, const LookOptions& o, LookAssets& a) {
+    a.grassTexture = &MakeTexture(s, o, "Grass", 512, 512, PaintGrass);
+    a.pitchTexture =
+        &MakeTexture(s, o, "PitchStrip", 256, 1536, PaintPitch, engine::TextureWrap::Clamp);
+    a.ballTexture = &MakeTexture(s, o, "BallLeather", 128, 64, PaintBall);
+    a.cloudTexture = &MakeTexture(s, o, "Clouds", 1024, 256, PaintClouds);
+    a.crowdTexture = &MakeTexture(s, o, "Crowd", 256, 256, PaintCrowd);
+    a.boardTexture = &MakeTexture(s, o, "Boards", 1024, 64, PaintBoards);
+    a.concreteTexture = &MakeTexture(s, o, "Concrete", 128, 128, PaintConcrete);
+
+    a.grass = &MakeMaterial(s, "Grass", {1, 1, 1, 1}, a.grassTexture);
+    a.pitch = &MakeMaterial(s, "Pitch", {1, 1, 1, 1}, a.pitchTexture);
+    a.ball = &MakeMaterial(s, "Ball", {1, 1, 1, 1}, a.ballTexture);
+    a.wood = &MakeMaterial(s, "StumpWood", {0.93f, 0.86f, 0.68f, 1});
+    a.bat = &MakeMaterial(s, "BatWillow", {0.9f, 0.8f, 0.6f, 1});
+    a.batGrip = &MakeMaterial(s, "BatGrip", {0.12f, 0.12f, 0.14f, 1});
+    a.sky = &MakeMaterial(s, "Sky", {1, 1, 1, 1}, nullptr, engine::Shading::Unlit);
+    a.clouds = &MakeMaterial(s, "Clouds", {1, 1, 1, 1}, a.cloudTexture, engine::Shading::Unlit);
+    a.clouds->transparent = true;
+    a.crowd = &MakeMaterial(s, "Crowd", {1, 1, 1, 1}, a.crowdTexture);
+    a.concrete = &MakeMaterial(s, "Concrete", {1, 1, 1, 1}, a.concreteTexture);
+    a.roof = &MakeMaterial(s, "Roof", {0.85f, 0.87f, 0.9f, 1});
+    a.steel = &MakeMaterial(s, "Steel", {0.55f, 0.57f, 0.6f, 1});
+    a.lamp = &MakeMaterial(s, "Floodlight", {1, 0.98f, 0.9f, 1}, nullptr, engine::Shading::Unlit);
+    a.rope = &MakeMaterial(s, "BoundaryRope", {0.95f, 0.95f, 0.95f, 1});
+    a.boards = &MakeMaterial(s, "Boards", {1, 1, 1, 1}, a.boardTexture);
+    a.cursor =
+        &MakeMaterial(s, "AimCursor", {1, 0.95f, 0.2f, 0.85f}, nullptr, engine::Shading::Unlit);
+    a.cursor->transparent = true;
+}
+
+void MakeFigureAssets(engine::AssetStore& s, const LookOptions& o, LookAssets& a) {
+    for (int tone = 0; tone < 3; ++tone) {
+        const std::string n = std::to_string(tone);
+        a.skinTextures[tone] = &MakeTexture(s, o, "Skin" + n, 32, 32,
+                                            [tone](engine::Texture& t) { PaintSkin(t, tone); });
+        a.faceTextures[tone] = &MakeTexture(s, o, "Face" + n, 256, 128,
+                                            [tone](engine::Texture& t) { PaintFace(t, tone); });
+        a.skin[tone] = &MakeMaterial(s, "Skin" + n, {1, 1, 1, 1}, a.skinTextures[tone]);
+        a.face[tone] = &MakeMaterial(s, "Face" + n, {1, 1, 1, 1}, a.faceTextures[tone]);
+    }
+    for (int team = 0; team < 8; ++team) {
+        const std::string n = std::to_string(team);
+        a.jerseyTextures[team] = &MakeTexture(s, o, "Jersey" + n, kJerseySize, kJerseySize,
+                                              [team](engine::Texture& t) { PaintJersey(t, team); });
+        a.kitTextures[team] = &MakeTexture(s, o, "Kit" + n, kKitSize, kKitSize,
+                                           [team](engine::Texture& t) { PaintKit(t, team); });
+    }
+    for (int v = 0; v < 6; ++v)
+        a.streetTextures.push_back(
+            &MakeTexture(s, o, "StreetClothes" + std::to_string(v), kJerseySize, kJerseySize,
+                         [v](engine::Texture& t) { PaintStreetClothes(t, v); }));
+    a.shirt = &MakeMaterial(s, "Shirt", {1, 1, 1, 1}, a.jerseyTextures[0]);
+    a.trousers = &MakeMaterial(s, "Trousers", {1, 1, 1, 1}, a.jerseyTextures[0]);
+    a.kit = &MakeMaterial(s, "Kit", {1, 1, 1, 1}, a.kitTextures[0]);
+}
+
+}  // namespace
+
+LookAssets& PrepareLook(engine::Scene& scene, const LookOptions& options) {
+    auto& store = scene.System<engine::AssetStore>();
+    if (LookAssets* made = store.Find<LookAssets>("LookAssets")) return *made;
+    LookAssets& a = store.Add<LookAssets>();
+    a.options = options;
+    MakeGroundAssets(store, options, a);
+    MakeFigureAssets(store, options, a);
+    return a;
+}
+
+}  // namespace scene::look

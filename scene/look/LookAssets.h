@@ -1,0 +1,77 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+namespace engine {
+class AudioClip;
+class Material;
+class Mesh;
+class Scene;
+class Texture;
+}  // namespace engine
+
+namespace scene::look {
+
+// How much of the look a scene needs.
+struct LookOptions {
+    // Paint the textures and synthesize the sounds, for the windowed game. Without it (the
+    // headless game and its tests) textures keep only their sizes and sounds are silences of
+    // the same lengths: the same objects, renderers and clips, made in a blink.
+    bool presentation = false;
+};
+
+// The shared assets of the look, made once per scene: textures, materials and the meshes
+// that many objects use. Kept in the scene's asset store under the name "LookAssets".
+struct LookAssets {
+    std::string name = "LookAssets";
+    LookOptions options;
+
+    // Ground and stadium.
+    engine::Texture* grassTexture = nullptr;
+    engine::Texture* pitchTexture = nullptr;
+    engine::Texture* ballTexture = nullptr;
+    engine::Texture* cloudTexture = nullptr;
+    engine::Texture* crowdTexture = nullptr;
+    engine::Texture* boardTexture = nullptr;
+    engine::Texture* concreteTexture = nullptr;
+    engine::Material* grass = nullptr;
+    engine::Material* pitch = nullptr;
+    engine::Material* ball = nullptr;
+    engine::Material* wood = nullptr;  // stumps and bails
+    engine::Material* bat = nullptr;
+    engine::Material* batGrip = nullptr;
+    engine::Material* sky = nullptr;
+    engine::Material* clouds = nullptr;
+    engine::Material* crowd = nullptr;
+    engine::Material* concrete = nullptr;
+    engine::Material* roof = nullptr;
+    engine::Material* steel = nullptr;
+    engine::Material* lamp = nullptr;
+    engine::Material* rope = nullptr;
+    engine::Material* boards = nullptr;
+    engine::Material* cursor = nullptr;
+
+    // Figures: three skin tones (body and face), the printed kits of the eight teams (shirt
+    // and trousers on one texture; pads, gloves and helmet on another), and street clothes.
+    std::array<engine::Texture*, 3> skinTextures{};
+    std::array<engine::Texture*, 3> faceTextures{};
+    std::array<engine::Material*, 3> skin{};
+    std::array<engine::Material*, 3> face{};
+    std::array<engine::Texture*, 8> jerseyTextures{};
+    std::array<engine::Texture*, 8> kitTextures{};
+    std::vector<engine::Texture*> streetTextures;
+    engine::Material* shirt = nullptr;
+    engine::Material* trousers = nullptr;
+    engine::Material* kit = nullptr;
+};
+
+// Makes the look's shared assets for the scene, or returns those made already (the first call
+// decides the options).
+LookAssets& PrepareLook(engine::Scene& scene, const LookOptions& options = {});
+
+// The texture sizes, shared by the painted and the headless forms.
+inline constexpr int kJerseySize = 256;
+inline constexpr int kKitSize = 128;
+
+}  // namespace scene::look

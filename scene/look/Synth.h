@@ -1,0 +1,76 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace scene::look::synth {
+
+// Building blocks for sounds made in code: mono float samples at kRate.
+inline constexpr int kRate = 48000;
+using Samples = std::vector<float>;
+
+// Seconds to whole samples.
+int SamplesFor(float seconds);
+
+// Seeded white noise in [-1, 1].
+class NoiseSource {
+  public:
+    explicit NoiseSource(std::uint32_t seed) : state(seed ? seed : 1) {}
+    float Next();
+    // A float in [0, 1).
+    float Uniform();
+
+  private:
+    std::uint32_t state;
+};
+
+// A second-order filter (RBJ cookbook) run over samples in place.
+class Biquad {
+  public:
+    static Biquad LowPass(float hz, float q = 0.707f);
+    static Biquad HighPass(float hz, float q = 0.707f);
+    static Biquad BandPass(float hz, float q);
+    float Process(float x);
+    void Run(Samples& s);
+    // Takes another filter's response and keeps this one's state, for sweeping a filter
+    // without clicks.
+    void Retune(const Biquad& other);
+
+  private:
+    float b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+    float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+};
+
+// A burst of white noise.
+Samples Noise(float seconds, std::uint32_t seed);
+// An exponentially decaying sine, reaching 1/1000 of its level after decay seconds.
+Samples Ring(float hz, float decay, float seconds, float phase = 0);
+// Multiplies by an envelope: a linear rise over attack, then an exponential fall to 1/1000
+// over decay.
+void AttackDecay(Samples& s, float attack, float decay);
+// Multiplies by a rise, a hold at 1 and a fall (all linear), in seconds.
+void RiseHoldFall(Samples& s, float rise, float hold, float fall);
+// Band-passed noise whose centre follows hz(t) (t in seconds), retuned every 64 samples.
+template <class Curve>
+Samples SweptNoise(float seconds, float q, std::uint32_t seed, Curve hz) {
+    Samples s = Noise(seconds, seed);
+    Biquad f = Biquad::BandPass(hz(0.0f), q);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (i % 64 == 0) f.Retune(Biquad::BandPass(hz(static_cast<float>(i) / kRate), q));
+        s[i] = f.Process(s[i]);
+    }
+    return s;
+}
+// A plucked string (Karplus-Strong) of a pitch, ringing for about decay seconds.
+Samples Pluck(float hz, float seconds, float decay, std::uint32_t seed);
+// A sawtooth of a pitch.
+Samples Saw(float hz, float seconds, float detune = 0);
+
+// Adds src into dst from a sample offset, times gain; dst grows to fit.
+void AddInto(Samples& dst, const Samples& src, int offset, float gain);
+// Scales to a peak of `peak`.
+void Normalize(Samples& s, float peak);
+// Adds what runs past `length` back onto the start, so a loop plays its tails seamlessly.
+void FoldToLoop(Samples& s, int length);
+
+}  // namespace scene::look::synth

@@ -1,0 +1,40 @@
+#pragma once
+// The look's pictures, painted in code. Each painter fills a texture at its own size.
+
+namespace engine {
+class Texture;
+}
+
+namespace scene::look {
+
+// Mown grass: two bands of stripes across the texture (light and dark, as a mower leaves
+// them) over fine blade noise. Tiled over the ground, one repeat per 10 m.
+void PaintGrass(engine::Texture& t);
+// The pitch strip from end to end: dry, rolled earth with worn patches where the bowler
+// lands and the batsman stands, and the white creases at both wickets. v runs along the
+// strip from its start (behind the bowler) to its end (behind the batsman).
+void PaintPitch(engine::Texture& t);
+// Red leather with a raised white seam around the middle (v = 0.5).
+void PaintBall(engine::Texture& t);
+// Soft white clouds with clear sky between, alpha for coverage; repeats around.
+void PaintClouds(engine::Texture& t);
+// Rows of spectators on seats, repeating across and up.
+void PaintCrowd(engine::Texture& t);
+// Advertising boards: bright panels with bold bars, repeating around the ground.
+void PaintBoards(engine::Texture& t);
+// Weathered concrete.
+void PaintConcrete(engine::Texture& t);
+
+// A team's shirt and trousers on one texture: the shirt above v = 0.5 (torso below v = 0.85,
+// sleeves above), the trousers below (hips, thighs, shins, then the shoes at the bottom).
+void PaintJersey(engine::Texture& t, int team);
+// A team's kit: pads below v = 0.5, gloves up to 0.75, the helmet above.
+void PaintKit(engine::Texture& t, int team);
+// Everyday clothes for the street look, laid out like a jersey.
+void PaintStreetClothes(engine::Texture& t, int variant);
+// Skin of a tone (0 light, 1 brown, 2 dark), and a face with hair on the same skin: the face
+// looks along u = 0.25 (the figure's front), hair over the top and the back.
+void PaintSkin(engine::Texture& t, int tone);
+void PaintFace(engine::Texture& t, int tone);
+
+}  // namespace scene::look

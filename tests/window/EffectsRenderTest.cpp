@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "GlFixture.h"
+#include "TestWorld.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace window_test {
+namespace {
+
+using engine::Color;
+using engine::Vec3;
+
+// Over a black sky even a fading particle shows its warm colour.
+bool IsYellow(const Vec3& c) {
+    return c.r > 0.25f && c.g > 0.2f && c.b < 0.5f * c.r;
+}
+
+// A ball flying across the view with its trail of particles in their start colour: the trail
+// stays behind where the ball has been, and fades once the emission stops.
+TEST_F(GlTest, ATrailOfParticlesFollowsAMovingEmitter) {
+    TestWorld world({0, 1, -8}, {0, 1, 0});
+    engine::Camera::Main(world.scene)->backgroundColor = Color{0, 0, 0, 1};
+    auto& ball = world.scene.CreateObject("Ball");
+    ball.transform.SetPosition(Vec3(-3, 1, 0));
+    auto& trail = ball.AddComponent<engine::ParticleSystem>();
+    trail.startColor = Color{1, 0.9f, 0.1f, 1};
+    trail.startSpeed = 0;
+    trail.startSize = 0.3f;
+    trail.startLifetime = 0.3f;
+    trail.emissionRate = 120;
+    world.Settle();
+    trail.Play();
+    for (int i = 0; i < 30; ++i) {
+        ball.transform.Translate(Vec3(0.2f, 0, 0));
+        world.scene.Step(1.0f / 60);
+        renderer().Observe(world.scene);
+    }
+    // The ball is now at x = 3: particles lie along its last 0.3 s of flight, none ahead of it.
+    const Picture p = Draw(world.scene);
+    const auto screen = [&](float x) {
+        const Vec3 s = engine::Camera::Main(world.scene)->WorldToScreenPoint(Vec3(x, 1, 0));
+        return Vec3(s.x, 180 - s.y, 0);
+    };
+    const Vec3 behind = screen(1.5f), ahead = screen(4.5f), start = screen(-2.5f);
+    EXPECT_GT(p.Share(static_cast<int>(behind.x) - 3, static_cast<int>(behind.y) - 3,
+                      static_cast<int>(behind.x) + 3, static_cast<int>(behind.y) + 3, IsYellow),
+              0.3f);
+    EXPECT_EQ(p.Share(static_cast<int>(ahead.x) - 3, static_cast<int>(ahead.y) - 3,
+                      static_cast<int>(ahead.x) + 3, static_cast<int>(ahead.y) + 3, IsYellow),
+              0.0f);
+    // Older than their lifetime: gone from where the flight began.
+    EXPECT_EQ(p.Share(static_cast<int>(start.x) - 3, static_cast<int>(start.y) - 3,
+                      static_cast<int>(start.x) + 3, static_cast<int>(start.y) + 3, IsYellow),
+              0.0f);
+    trail.Stop();
+    for (int i = 0; i < 40; ++i) world.scene.Step(1.0f / 60);
+    EXPECT_EQ(Draw(world.scene).Share(0, 0, 319, 179, IsYellow), 0.0f);
+    if (HasFailure()) p.Save("particle-trail");
+}
+
+// A celebration burst throws confetti up and about; Clear takes it away at once.
+TEST_F(GlTest, BurstsScatterConfettiThatClearRemoves) {
+    TestWorld world({0, 2, -10}, {0, 2, 0});
+    auto& popper = world.scene.CreateObject("Popper");
+    popper.transform.SetPosition(Vec3(0, 0, 0));
+    auto& burst = popper.AddComponent<engine::ParticleSystem>();
+    burst.looping = false;
+    burst.emissionRate = 0;
+    burst.burstCount = 80;
+    burst.startSpeed = 6;
+    burst.startSize = 0.25f;
+    burst.startLifetime = 2;
+    world.Settle();
+    const Picture before = Draw(world.scene);
+    burst.Play();
+    for (int i = 0; i < 30; ++i) world.scene.Step(1.0f / 60);
+    const Picture during = Draw(world.scene);
+    // Many bright colours scattered about the popper.
+    EXPECT_GT(during.DifferenceFrom(before), 320.0 * 180 * 0.5);
+    int coloured = 0;
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x)
+            if (glm::length(during.At(x, y) - before.At(x, y)) > 0.2f) ++coloured;
+    EXPECT_GT(coloured, 100);
+    if (HasFailure()) during.Save("confetti");
+    burst.Clear();
+    world.scene.Step(1.0f / 60);
+    EXPECT_EQ(Draw(world.scene).DifferenceFrom(before), 0.0);
+}
+
+TEST_F(GlTest, ATrailRendererLeavesARibbonThatShortensWhenTheObjectStops) {
+    TestWorld world({0, 0, -4}, {0, 0, 0});
+    auto& pen = world.scene.CreateObject("Pen");
+    pen.transform.SetPosition(Vec3(-1.5f, 0, 0));
+    auto& ribbon = pen.AddComponent<engine::TrailRenderer>();
+    ribbon.time = 0.3f;
+    ribbon.startWidth = 0.2f;
+    ribbon.endWidth = 0.05f;
+    world.Settle();
+    for (int i = 0; i < 15; ++i) {
+        pen.transform.Translate(Vec3(0.2f, 0, 0));
+        world.scene.Step(1.0f / 60);
+        renderer().Observe(world.scene);
+    }
+    auto ink = [](const Vec3& c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; };
+    const Picture moving = Draw(world.scene);
+    // The ribbon spans the last 0.3 s of the path: from about x = -0.3 to x = 1.5.
+    EXPECT_GT(moving.Share(170, 88, 210, 92, ink), 0.5f);
+    for (int i = 0; i < 30; ++i) world.scene.Step(1.0f / 60);
+    renderer().Observe(world.scene);
+    EXPECT_EQ(Draw(world.scene).Share(0, 0, 319, 179, ink), 0.0f);
+}
+
+}  // namespace
+}  // namespace window_test
