@@ -177,5 +177,46 @@ TEST(BattingTiming, TheFirstTutorialSwipeAtThePromptMeetsTheBall) {
     EXPECT_EQ(game::BatsmanManager::instance->batsManHittedOn, "Left");
 }
 
+// Ball after ball of one practice innings, the game choosing every delivery: the batsman
+// meets each one the finger swipes at on its side before it pitches, whatever the last ball
+// left behind (a catch, a wicket, a boundary).
+TEST(BattingTiming, DeliveryAfterDeliveryOfAnInningsTheSwipeMeetsTheBall) {
+    DeliveryScene s(11);
+    s.StartPractice();
+    auto* batting = game::BatsmanManager::instance;
+    std::mt19937 draws(11);
+    int swiped = 0;
+    int met = 0;
+    std::ostringstream misses;
+    for (int frame = 0; frame < 60 * 60 * 8 && swiped < 30; ++frame) {
+        const bool inFlight = s.BallShown() && s.ball->noOfTimesItBounced == 0 &&
+                              s.ball->noOfTimesBallCollidedWithBat == 0 && batting->giveInputOnce &&
+                              s.body->velocity().z > 1;
+        if (!inFlight) {
+            s.Frames(1);
+            continue;
+        }
+        s.Frames(std::uniform_int_distribution<int>(0, 30)(draws));
+        const bool toTheRight = s.bowling->bowledForThisSide == "Left";
+        const engine::Vec2 start(640, 300);
+        const engine::Vec2 end = start + engine::Vec2(toTheRight ? 380.0f : -380.0f, 60.0f);
+        s.scene.input.TouchDown(0, start);
+        s.Frames(1);
+        s.scene.input.TouchMove(0, (start + end) * 0.5f);
+        s.Frames(1);
+        s.scene.input.TouchUp(0, end);
+        s.Frames(1);
+        ++swiped;
+        for (int i = 0; i < 150 && s.ball->noOfTimesBallCollidedWithBat == 0; ++i) s.Frames(1);
+        if (s.ball->noOfTimesBallCollidedWithBat > 0)
+            ++met;
+        else
+            misses << "  " << s.bowling->bowledForThisSide << " " << s.bowling->randomBowlingIndex
+                   << " graded '" << s.bowling->ballTimeState << "'\n";
+    }
+    EXPECT_EQ(swiped, 30);
+    EXPECT_GE(met * 100, swiped * 95) << met << " of " << swiped << " met\n" << misses.str();
+}
+
 }  // namespace
 }  // namespace scene::test
