@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "scene/figures/Skeleton.h"
+#include "scene/look/Figures.h"
+#include "scene/look/LookAssets.h"
+
+namespace {
+
+using scene::look::DressFigure;
+using scene::look::FigureKit;
+using scene::look::FigureMeshes;
+
+struct TwoFigures {
+    engine::Scene scene;
+    engine::GameObject* a = nullptr;
+    engine::GameObject* b = nullptr;
+    TwoFigures() {
+        scene::look::PrepareLook(scene);
+        a = &scene.CreateObject("FielderA");
+        b = &scene.CreateObject("FielderB");
+        scene::BuildSkeleton(scene, a->transform);
+        scene::BuildSkeleton(scene, b->transform);
+    }
+};
+
+size_t Count(const FigureMeshes& m) {
+    return m.body.size() + m.face.size() + m.shirt.size() + m.pant.size() + m.kit.size();
+}
+
+TEST(FigureLook, EveryRegionHasItsPartsAndKitComesOnlyWhenAsked) {
+    TwoFigures f;
+    const FigureMeshes plain = DressFigure(f.scene, f.a->transform);
+    EXPECT_EQ(plain.face.size(), 1u);
+    EXPECT_EQ(plain.shirt.size(), 4u);  // waist, chest, two upper arms
+    EXPECT_EQ(plain.pant.size(), 7u);   // hips, thighs, shins, shoes
+    EXPECT_EQ(plain.body.size(), 5u);   // neck, forearms, hands
+    EXPECT_TRUE(plain.kit.empty());
+    const FigureMeshes batting = DressFigure(f.scene, f.b->transform, {FigureKit::Batting});
+    EXPECT_EQ(batting.kit.size(), 6u);  // two pads, two gloves, helmet and grille
+    for (const auto* r : batting.kit) {
+        ASSERT_NE(r->mesh, nullptr);
+        EXPECT_TRUE(r->mesh->IsValid());
+        EXPECT_EQ(r->rootBone, &f.b->transform);
+    }
+    EXPECT_TRUE(scene::look::IsDressed(f.a->transform));
+}
+
+// The kit is hidden by deactivating its objects: that must never hide a bone or a body part.
+TEST(FigureLook, HidingTheKitHidesNoBoneAndNoBodyPart) {
+    TwoFigures f;
+    const FigureMeshes m = DressFigure(f.scene, f.a->transform, {FigureKit::Keeping});
+    for (auto* kit : m.kit) kit->gameObject().SetActive(false);
+    for (const char* bone : {scene::bone::LeftFoot, scene::bone::RightHand, scene::bone::Head})
+        EXPECT_TRUE(f.a->transform.Find(bone)->gameObject->activeInHierarchy()) << bone;
+    for (const auto& group : {m.body, m.face, m.shirt, m.pant})
+        for (const auto* r : group) EXPECT_TRUE(r->gameObject().activeInHierarchy());
+    for (const auto* r : m.kit) EXPECT_EQ(r->gameObject().transform.childCount(), 0);
+}
+
+// Figures share meshes and materials; one figure's own textures never reach another's.
+TEST(FigureLook, FiguresShareMeshesButNotTheirOwnTextures) {
+    TwoFigures f;
+    const scene::look::LookAssets& looks = scene::look::PrepareLook(f.scene);
+    const FigureMeshes a =
+        DressFigure(f.scene, f.a->transform, {FigureKit::None, looks.jerseyTextures[3]});
+    const FigureMeshes b = DressFigure(f.scene, f.b->transform);
+    EXPECT_EQ(a.shirt[0]->mesh, b.shirt[0]->mesh);
+    EXPECT_EQ(a.shirt[0]->sharedMaterial, b.shirt[0]->sharedMaterial);
+    ASSERT_TRUE(a.shirt[0]->HasOwnMaterial());
+    EXPECT_EQ(a.shirt[0]->activeMaterial()->mainTexture, looks.jerseyTextures[3]);
+    EXPECT_EQ(b.shirt[0]->activeMaterial()->mainTexture, looks.jerseyTextures[0]);
+    // The dressing room's way of dressing: a private copy per renderer.
+    b.pant[0]->material().mainTexture = looks.streetTextures[1];
+    EXPECT_EQ(a.pant[0]->activeMaterial()->mainTexture, looks.jerseyTextures[3]);
+    EXPECT_EQ(looks.trousers->mainTexture, looks.jerseyTextures[0]);
+}
+
+// Shirt and trouser parts read their own halves of the shared clothes texture.
+TEST(FigureLook, ShirtAndTrouserPartsUseTheirHalvesOfTheClothesTexture) {
+    TwoFigures f;
+    const FigureMeshes m = DressFigure(f.scene, f.a->transform);
+    auto vRange = [](const engine::Mesh& mesh) {
+        float lo = 1, hi = 0;
+        for (const auto& uv : mesh.uvs) {
+            lo = std::min(lo, uv.y);
+            hi = std::max(hi, uv.y);
+        }
+        return std::pair(lo, hi);
+    };
+    for (const auto* r : m.shirt) EXPECT_GE(vRange(*r->mesh).first, 0.5f) << r->mesh->name;
+    for (const auto* r : m.pant) EXPECT_LE(vRange(*r->mesh).second, 0.5f) << r->mesh->name;
+}
+
+TEST(FigureLook, SkinToneFollowsTheNameUnlessGiven) {
+    TwoFigures f;
+    const scene::look::LookAssets& looks = scene::look::PrepareLook(f.scene);
+    const FigureMeshes a =
+        DressFigure(f.scene, f.a->transform, {FigureKit::None, nullptr, nullptr, 2});
+    EXPECT_EQ(a.body[0]->sharedMaterial, looks.skin[2]);
+    EXPECT_EQ(a.face[0]->sharedMaterial, looks.face[2]);
+    // The same name always gets the same tone.
+    engine::Scene other;
+    auto& twin = other.CreateObject("FielderB");
+    scene::BuildSkeleton(other, twin.transform);
+    const FigureMeshes b1 = DressFigure(f.scene, f.b->transform);
+    const FigureMeshes b2 = DressFigure(other, twin.transform);
+    EXPECT_EQ(b1.body[0]->sharedMaterial->name, b2.body[0]->sharedMaterial->name);
+}
+
+TEST(LookAssets, HeadlessTexturesKeepTheirSizesWithoutPixels) {
+    engine::Scene headless;
+    const scene::look::LookAssets& h = scene::look::PrepareLook(headless, {false});
+    EXPECT_FALSE(h.jerseyTextures[0]->HasPixels());
+    EXPECT_EQ(h.jerseyTextures[0]->width, scene::look::kJerseySize);
+    engine::Scene shown;
+    const scene::look::LookAssets& s = scene::look::PrepareLook(shown, {true});
+    ASSERT_TRUE(s.jerseyTextures[0]->HasPixels());
+    EXPECT_EQ(s.jerseyTextures[0]->width, scene::look::kJerseySize);
+    // Teams differ from each other.
+    EXPECT_NE(s.jerseyTextures[0]->pixels, s.jerseyTextures[1]->pixels);
+    // A second call returns the same assets, whatever it asks.
+    EXPECT_EQ(&scene::look::PrepareLook(shown, {false}), &s);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "scene/Stadium.h"
+#include "scene/look/Figures.h"
+#include "scene/look/MeshBuilder.h"
+
+namespace {
+
+using engine::Vec3;
+
+// The share of triangles whose front faces a point (a closed convex shape's middle sees none
+// of them; a viewer outside it some).
+float ShareFacing(const engine::Mesh& m, Vec3 point) {
+    int out = 0, all = 0;
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        const Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
+                   c = m.positions[m.indices[i + 2]];
+        const Vec3 n = glm::cross(b - a, c - a);
+        if (glm::length(n) < 1e-9f) continue;
+        ++all;
+        if (glm::dot(n, point - (a + b + c) / 3.0f) > 0) ++out;
+    }
+    return all ? static_cast<float>(out) / static_cast<float>(all) : 0;
+}
+
+TEST(MeshBuilder, ClosedShapesAreWoundToFaceOutwards) {
+    using scene::look::MeshBuilder;
+    struct Case {
+        const char* name;
+        void (*build)(MeshBuilder&);
+        Vec3 centre;
+    };
+    const Case cases[] = {
+        {"box",
+         [](MeshBuilder& b) {
+             b.Box({1, 2, 3});
+         },
+         {0, 0, 0}},
+        {"sphere", [](MeshBuilder& b) { b.Sphere(1, 16, 8); }, {0, 0, 0}},
+        {"cylinder", [](MeshBuilder& b) { b.Cylinder(0.5f, 0.3f, 2, 12); }, {0, 1, 0}},
+        {"limb", [](MeshBuilder& b) { b.Limb(0.5f, 0.1f, 0.08f, 10); }, {0, -0.25f, 0}},
+        {"turned",
+         [](MeshBuilder& b) {
+             b.Lathe({{0.2f, 1}, {0.4f, 0.5f}, {0.3f, 0}}, 12);
+         },
+         {0, 0.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        MeshBuilder b;
+        c.build(b);
+        const engine::Mesh m = b.Build(c.name);
+        EXPECT_TRUE(m.IsValid()) << c.name;
+        EXPECT_EQ(ShareFacing(m, c.centre), 0.0f) << c.name;
+    }
+    // Flat shapes face up; a bowl built inside faces its axis.
+    MeshBuilder grid;
+    grid.Grid({2, 2}, 3, 3, {1, 1});
+    EXPECT_EQ(ShareFacing(grid.Build("grid"), {0, 1, 0}), 1.0f);
+    MeshBuilder ring;
+    ring.Annulus(1, 2, 16, 1);
+    EXPECT_EQ(ShareFacing(ring.Build("ring"), {0, 1, 0}), 1.0f);
+    MeshBuilder bowl;
+    bowl.Lathe({{10, 0}, {20, 10}}, 24, engine::Mat4(1), false, 1, true);
+    EXPECT_EQ(ShareFacing(bowl.Build("bowl"), {0, 5, 0}), 1.0f);
+}
+
+// The headless stadium: every renderer the builders left bare now draws something, every
+// figure is dressed, and there is a sun.
+TEST(StadiumLook, TheBuiltStadiumLeavesNothingBare) {
+    engine::Scene scene(5);
+    scene::BuildStadium(scene);
+    int renderers = 0, bare = 0, figures = 0, sun = 0;
+    for (const auto& o : scene.Objects()) {
+        for (const auto& c : o->Components()) {
+            if (const auto* r = dynamic_cast<const engine::MeshRenderer*>(c.get())) {
+                ++renderers;
+                if (!r->mesh || !r->mesh->IsValid() || r->mesh->indices.empty()) {
+                    ++bare;
+                    ADD_FAILURE() << "bare renderer on " << o->name;
+                }
+            }
+            if (const auto* l = dynamic_cast<const engine::Light*>(c.get());
+                l && l->type == engine::LightType::Directional)
+                ++sun;
+        }
+        if (o->transform.Find("Hips/Spine/Chest/Neck/Head")) {
+            ++figures;
+            EXPECT_TRUE(scene::look::IsDressed(o->transform)) << o->name;
+        }
+    }
+    EXPECT_GT(renderers, 100);
+    EXPECT_EQ(bare, 0);
+    EXPECT_GE(figures, 12);  // batsmen, bowler, keeper and nine fielders
+    EXPECT_EQ(sun, 1);
+    // The bat is drawn, and the stumps carry bails.
+    const engine::GameObject* bat = scene.FindIncludingInactive("Bat");
+    ASSERT_NE(bat, nullptr);
+    EXPECT_NE(bat->transform.Find("BatBladeMesh"), nullptr);
+    int bails = 0;
+    for (const auto& o : scene.Objects())
+        if (o->name == "Bail") ++bails;
+    EXPECT_EQ(bails, 4);  // two at each wicket
+}
+
+TEST(StadiumLook, TheLookIsBuiltOnceAndStartsCleanly) {
+    engine::Scene scene(6);
+    scene::BuildStadium(scene);
+    const size_t objects = scene.Objects().size();
+    scene.Start();
+    for (int i = 0; i < 30; ++i) scene.Step(1.0f / 60);
+    // Nothing of the look is made while the game runs.
+    EXPECT_EQ(scene.Objects().size(), objects);
+}
+
+}  // namespace
