@@ -45,6 +45,9 @@ engine::Rigidbody& BuildStump(engine::Scene& scene, const std::string& name, flo
     auto& body = stump.AddComponent<engine::Rigidbody>();
     body.SetMass(kStumpMass);
     body.SetCollisionDetection(engine::CollisionDetectionMode::Continuous);
+    // A pin this thin does not balance on its own in the physics; it rests, as after every
+    // pitch reset, until something knocks it.
+    body.Sleep();
     stump.AddComponent<engine::MeshRenderer>();
     component = &stump.AddComponent<game::Stump>();
     return body;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
 #include <string>
 
 #include "DeliveryScene.h"
@@ -16,9 +18,12 @@ namespace {
 
 // The ball flies under the physics steps rather than the exact parabola it was aimed on, so it
 // comes down a few centimetres short of the aim point.
-constexpr float kPitchTolerance = 0.15f;
+constexpr float kPitchTolerance = 0.06f;
+// The flight runs at ten times the pace: the physics still takes its 0.02 s steps, with every
+// contact and trigger, so the ball goes exactly where it would; only the frames are fewer.
+constexpr float kFlightTimeScale = 10;
 // Frames after the release that cover the slowest delivery's trip to the keeper.
-constexpr int kFlightFrames = 220;
+constexpr int kFlightFrames = 24;
 
 struct Outcome {
     std::string routine;
@@ -40,15 +45,24 @@ bool InView(const engine::Camera& camera, const Vec3& point) {
            screen.y <= static_cast<float>(camera.pixelHeight());
 }
 
-// Chooses and bowls one delivery with no swipe and follows the ball until the keeper has it
-// or it has met the stumps; then puts the pitch back for the next.
-Outcome Bowl(DeliveryScene& s, const engine::Camera& bowlingView) {
+engine::Camera& BowlingPoseView(DeliveryScene& s) {
+    auto& view = s.scene.CreateObject("BowlingPoseView");
+    view.transform.SetPosition(pitch::kBowlingCamPosition);
+    view.transform.SetEulerAngles(pitch::kBowlingCamEuler);
+    return view.AddComponent<engine::Camera>();
+}
+
+// Sets one delivery up (`choose` ends by aiming, which starts the run-up), bowls it with no
+// swipe and follows the ball until the keeper has it or it has met the stumps; then puts the
+// pitch back for the next.
+Outcome Bowl(DeliveryScene& s, const engine::Camera& bowlingView,
+             const std::function<void()>& choose) {
     Outcome o;
     s.ballProbe->Clear();
     s.triggerProbe->ballEntries = 0;
     s.gateProbe->ballEntries = 0;
     s.bowling->canBowl = true;
-    s.bowling->ChooseBowlingType();
+    choose();
     o.routine = s.bowling->bowledForThisSide + std::to_string(s.bowling->randomBowlingIndex);
     o.xMin = std::min(s.bowling->cursorObjXPosMin, s.bowling->cursorObjXPosMax);
     o.xMax = std::max(s.bowling->cursorObjXPosMin, s.bowling->cursorObjXPosMax);
@@ -56,13 +70,13 @@ Outcome Bowl(DeliveryScene& s, const engine::Camera& bowlingView) {
     o.zMax = std::max(s.bowling->cursorObjZPosMin, s.bowling->cursorObjZPosMax);
     o.armed = s.gate->activeSelf();
 
-    // The run-up holds nothing worth watching here: hurry through it, then fly in real time.
+    // The run-up holds nothing worth watching here: hurry through it.
     s.scene.time.timeScale = 20;
     while (s.bowling->IsSequenceRunning("CalculateVelocityAndBowlWithDelay")) s.Frames(1);
-    s.scene.time.timeScale = 1;
+    s.scene.time.timeScale = kFlightTimeScale;
 
     int framesSinceStumps = 0;
-    for (int i = 0; i < kFlightFrames && framesSinceStumps < 30; ++i) {
+    for (int i = 0; i < kFlightFrames && framesSinceStumps < 2; ++i) {
         s.Frames(1);
         if (!s.BallShown()) {
             o.taken = true;
@@ -87,54 +101,90 @@ Outcome Bowl(DeliveryScene& s, const engine::Camera& bowlingView) {
     s.ball->StopAllSequences();
     s.bowling->HideBall();
     s.bowling->ResetStumps();
+    s.scene.time.timeScale = 1;
     s.Frames(1);
     return o;
 }
 
-engine::Camera& BowlingPoseView(DeliveryScene& s) {
-    auto& view = s.scene.CreateObject("BowlingPoseView");
-    view.transform.SetPosition(pitch::kBowlingCamPosition);
-    view.transform.SetEulerAngles(pitch::kBowlingCamEuler);
-    return view.AddComponent<engine::Camera>();
+void ExpectBelievable(const Outcome& o) {
+    ASSERT_TRUE(o.pitched.has_value());
+    EXPECT_GE(o.pitched->x, o.xMin - kPitchTolerance);
+    EXPECT_LE(o.pitched->x, o.xMax + kPitchTolerance);
+    EXPECT_GE(o.pitched->z, o.zMin - kPitchTolerance);
+    EXPECT_LE(o.pitched->z, o.zMax + kPitchTolerance);
+    EXPECT_NEAR(o.pitched->y, pitch::kPitchY, 0.01f);
+    EXPECT_EQ(o.triggerEntries, 1);
+    EXPECT_TRUE(o.inView) << o.outOfView.x << " " << o.outOfView.y << " " << o.outOfView.z;
+    if (o.armed) {
+        EXPECT_EQ(o.gateEntries, 1);
+        EXPECT_GE(o.stumpContacts, 1);
+    } else {
+        EXPECT_EQ(o.stumpContacts, 0);
+        EXPECT_TRUE(o.taken);
+    }
 }
 
-TEST(DeliveryPath, TwoHundredUnplayedDeliveriesGoWhereTheyShould) {
-    DeliveryScene s(2024);
+// Two hundred deliveries as the chooser draws them, in four seeded runs of fifty.
+class DrawnDeliveries : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(DrawnDeliveries, GoWhereTheyShould) {
+    DeliveryScene s(GetParam());
     // "MEDIUM" arms the gate on a third of the deliveries, so both kinds come up often.
     game::ChallengeCreator::instance->targetCategory.assign(9, "MEDIUM");
     engine::Camera& bowlingView = BowlingPoseView(s);
     game::OverManager::instance->matchIsOver = false;
-
     int armed = 0;
-    int routinesSeen = 0;
-    std::string seen;
-    for (int delivery = 0; delivery < 200; ++delivery) {
-        const Outcome o = Bowl(s, bowlingView);
+    std::set<std::string> routines;
+    for (int delivery = 0; delivery < 50; ++delivery) {
+        const Outcome o = Bowl(s, bowlingView, [&] { s.bowling->ChooseBowlingType(); });
         SCOPED_TRACE("delivery " + std::to_string(delivery) + " " + o.routine);
-        if (seen.find(o.routine + ",") == std::string::npos) {
-            seen += o.routine + ",";
-            routinesSeen += 1;
-        }
-        ASSERT_TRUE(o.pitched.has_value());
-        EXPECT_GE(o.pitched->x, o.xMin - kPitchTolerance);
-        EXPECT_LE(o.pitched->x, o.xMax + kPitchTolerance);
-        EXPECT_GE(o.pitched->z, o.zMin - kPitchTolerance);
-        EXPECT_LE(o.pitched->z, o.zMax + kPitchTolerance);
-        EXPECT_NEAR(o.pitched->y, pitch::kPitchY, 0.01f);
-        EXPECT_EQ(o.triggerEntries, 1);
-        EXPECT_TRUE(o.inView) << o.outOfView.x << " " << o.outOfView.y << " " << o.outOfView.z;
-        if (o.armed) {
-            armed += 1;
-            EXPECT_EQ(o.gateEntries, 1);
-            EXPECT_GE(o.stumpContacts, 1);
-        } else {
-            EXPECT_EQ(o.stumpContacts, 0);
-            EXPECT_TRUE(o.taken);
+        routines.insert(o.routine);
+        armed += o.armed ? 1 : 0;
+        ExpectBelievable(o);
+    }
+    EXPECT_GE(routines.size(), 8u);
+    EXPECT_GT(armed, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DrawnDeliveries, testing::Values(2024u, 7u, 31u, 99u));
+
+// Every routine of a side aimed at each corner of its rectangle, and once at its middle with
+// the gate armed.
+class EveryRoutine : public testing::TestWithParam<const char*> {};
+
+TEST_P(EveryRoutine, PitchesAtItsCornersAndHitsTheStumpsThroughTheGate) {
+    const std::string side = GetParam();
+    DeliveryScene s(3);
+    engine::Camera& bowlingView = BowlingPoseView(s);
+    auto& list =
+        side == "Left" ? s.bowling->leftBowlingFunctions : s.bowling->rightBowlingFunctions;
+    for (size_t entry = 0; entry < list.size(); ++entry) {
+        for (int aim = 0; aim < 5; ++aim) {
+            const bool middle = aim == 4;
+            const Outcome o = Bowl(s, bowlingView, [&] {
+                game::BowlingManager& b = *s.bowling;
+                b.ResetLastInput();
+                list[entry]();
+                b.randomBowlingIndex = static_cast<int>(entry);
+                b.bowledForThisSide = side;
+                b.WicketKeeperPositioner();
+                s.gate->SetActive(middle);
+                const float x = middle ? (b.cursorObjXPosMin + b.cursorObjXPosMax) / 2
+                                       : (aim % 2 ? b.cursorObjXPosMax : b.cursorObjXPosMin);
+                const float z = middle ? (b.cursorObjZPosMin + b.cursorObjZPosMax) / 2
+                                       : (aim / 2 ? b.cursorObjZPosMax : b.cursorObjZPosMin);
+                b.cursorObjXPosMin = b.cursorObjXPosMax = x;
+                b.cursorObjZPosMin = b.cursorObjZPosMax = z;
+                b.AutoAim();
+            });
+            SCOPED_TRACE(o.routine + " aim " + std::to_string(aim));
+            ExpectBelievable(o);
         }
     }
-    EXPECT_EQ(routinesSeen, 12);
-    EXPECT_GT(armed, 40);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sides, EveryRoutine, testing::Values("Left", "Right"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(DeliveryPath, BallLeavesTheBowlersHandAtTheRelease) {
     DeliveryScene s(5);
