@@ -21,11 +21,30 @@ bool ParseSeed(std::string_view text, std::uint32_t& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// "practice", "full" or "challenge:N" with N a whole number from 1.
+bool ParsePlay(std::string_view text, Options& o) {
+    if (text == "practice" || text == "full") {
+        o.play = std::string(text);
+        return true;
+    }
+    constexpr std::string_view kChallenge = "challenge:";
+    if (!text.starts_with(kChallenge)) return false;
+    const std::string_view number = text.substr(kChallenge.size());
+    int n = 0;
+    const char* end = number.data() + number.size();
+    auto [ptr, ec] = std::from_chars(number.data(), end, n);
+    if (number.empty() || ec != std::errc() || ptr != end || n < 1) return false;
+    o.play = "challenge";
+    o.challengeNumber = n;
+    return true;
+}
+
 }  // namespace
 
 std::string UsageLine() {
     return "usage: crease [--headless] [--seconds S] [--seed N] [--prefs PATH] [--harness] "
-           "[--play practice] [--fullscreen] [--screenshot FILE.png --at T]... "
+           "[--play practice|challenge:N|full] [--autoplay] [--skill K] [--report FILE|-] "
+           "[--fullscreen] [--screenshot FILE.png --at T]... "
            "[--frame-times FILE] "
            "[--ao on|off] [--help] [--version]";
 }
@@ -40,7 +59,11 @@ std::string HelpText() {
            "  --prefs PATH    keep saved progress in PATH instead of\n"
            "                  $XDG_DATA_HOME/crease/progress.db\n"
            "  --harness       add the test harness bowler, which throws a ball on every click\n"
-           "  --play practice start a practice innings at once instead of at the menus\n"
+           "  --play WHAT     start an innings at once instead of at the menus: practice,\n"
+           "                  challenge:N (the N-th challenge of the list, from 1) or full\n"
+           "  --autoplay      let the computer bat too, through the same swipes a player makes\n"
+           "  --skill K       the autoplay batter's skill, from 0 to 1 (default 0.8)\n"
+           "  --report FILE   write the innings as JSON Lines to FILE ('-' for standard output)\n"
            "  --fullscreen    start the window fullscreen (F11 switches)\n"
            "  --screenshot FILE.png --at T\n"
            "                  draw fixed 1/60 s frames offscreen and save the frame shown after\n"
@@ -102,6 +125,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             if (!ParseDouble(v, o.seconds) || o.seconds < 0)
                 return fail("crease: '--seconds' wants a number of seconds, 0 or more, not '" +
                             std::string(v) + "'");
+            o.secondsGiven = true;
         } else if (arg == "--seed") {
             std::uint32_t seed = 0;
             if (!value(v)) return fail("crease: option '--seed' needs a number");
@@ -114,10 +138,25 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             o.prefsPath = std::string(v);
         } else if (arg == "--play") {
             if (!value(v) || v.empty())
-                return fail("crease: option '--play' needs what to play: practice");
-            if (v != "practice")
-                return fail("crease: '--play' wants practice, not '" + std::string(v) + "'");
-            o.play = std::string(v);
+                return fail(
+                    "crease: option '--play' needs what to play: practice, challenge:N or full");
+            if (!ParsePlay(v, o))
+                return fail(
+                    "crease: '--play' wants practice, challenge:N (N from 1) or full, not '" +
+                    std::string(v) + "'");
+        } else if (arg == "--autoplay") {
+            if (!flag(o.autoplay)) return fail("crease: option '--autoplay' takes no value");
+        } else if (arg == "--skill") {
+            double skill = 0;
+            if (!value(v)) return fail("crease: option '--skill' needs a number from 0 to 1");
+            if (!ParseDouble(v, skill) || skill < 0 || skill > 1)
+                return fail("crease: '--skill' wants a number from 0 to 1, not '" + std::string(v) +
+                            "'");
+            o.skill = static_cast<float>(skill);
+        } else if (arg == "--report") {
+            if (!value(v) || v.empty())
+                return fail("crease: option '--report' needs a file, or '-' for standard output");
+            o.reportPath = std::string(v);
         } else if (arg == "--fullscreen") {
             if (!flag(o.fullscreen)) return fail("crease: option '--fullscreen' takes no value");
         } else if (arg == "--screenshot") {

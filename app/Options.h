@@ -15,11 +15,19 @@ struct Screenshot {
 // What the command line asks of one run of the game.
 struct Options {
     bool headless = false;
-    double seconds = 0;                    // headless: seconds of 1/60 s frames to run
-    std::optional<std::uint32_t> seed;     // one seed for the whole game; random when absent
-    std::string prefsPath;                 // empty: the default store file
-    bool harness = false;                  // add the test harness bowler to the scene
-    std::string play;                      // start an innings at once ("practice"); empty: menus
+    double seconds = 0;
+    bool secondsGiven = false;  // --seconds was on the command line                    // headless:
+                                // seconds of 1/60 s frames to run
+    std::optional<std::uint32_t> seed;  // one seed for the whole game; random when absent
+    std::string prefsPath;              // empty: the default store file
+    bool harness = false;               // add the test harness bowler to the scene
+    // Start an innings at once: "practice", "challenge" (with challengeNumber) or "full";
+    // empty: the menus.
+    std::string play;
+    int challengeNumber = 0;               // 1-based, for "challenge"
+    bool autoplay = false;                 // the autoplay batter swipes
+    float skill = 0.8f;                    // the autoplay batter's skill, 0 to 1
+    std::string reportPath;                // JSON Lines report; "-" is standard output; empty: none
     bool fullscreen = false;               // windowed: start fullscreen (F11 toggles)
     std::vector<Screenshot> screenshots;   // windowed: save these frames, then exit
     std::string frameTimesPath;            // windowed: fixed frames, their timings written here

@@ -1,5 +1,6 @@
 #include "app/PlayStart.h"
 
+#include "app/Options.h"
 #include "game/My_Scripts/ChallengeCreator.h"
 #include "game/My_Scripts/OverManager.h"
 #include "game/My_Scripts/UIManager.h"
@@ -25,10 +26,28 @@ void StartPractice() {
     ui->StartTheMatch();
 }
 
+std::string StartChallenge(int number) {
+    game::UIManager* ui = game::UIManager::instance;
+    game::ChallengeCreator* challenges = game::ChallengeCreator::instance;
+    if (!ui || !challenges) return "crease: the stadium has no challenges";
+    const int count = static_cast<int>(challenges->targetCategory.size());
+    if (number < 1 || number > count)
+        return "crease: there is no challenge " + std::to_string(number) + "; the list has " +
+               std::to_string(count) + " (challenge:1 to challenge:" + std::to_string(count) + ")";
+    // The card shows the chosen challenge, then its accept control is pressed.
+    ui->currentChallengeIndex = number - 1;
+    ui->AcceptThisChallenge();
+    return "";
+}
+
 }  // namespace
 
-void StartPlay(const std::string& play) {
-    if (play == "practice") StartPractice();
+std::string StartPlay(const Options& options) {
+    if (options.play == "practice") StartPractice();
+    if (options.play == "challenge") return StartChallenge(options.challengeNumber);
+    if (options.play == "full" && game::UIManager::instance)
+        game::UIManager::instance->StartFullMatch();
+    return "";
 }
 
 }  // namespace app

@@ -94,6 +94,10 @@ class UIManager : public Component {
     void UpdateScores();
     // The common start of every match; guarded.
     void StartTheMatch();
+    // Starts the challenge at currentChallengeIndex from its stored position; guarded.
+    void AcceptThisChallenge();
+    // Starts a full match from the first ball against the full-match target; guarded.
+    void StartFullMatch();
     // Shows the heads-up display; the bottom panel follows 5 seconds later.
     void ShowGameHUD();
     void ShowScoreBottomPanel();

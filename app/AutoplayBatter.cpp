@@ -1,0 +1,119 @@
+#include "app/AutoplayBatter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "game/My_Scripts/BallCollision.h"
+#include "game/My_Scripts/BatsmanManager.h"
+#include "game/My_Scripts/BowlingManager.h"
+
+namespace app {
+namespace {
+
+// A swipe lasts this many frames from touch-down to lift, about a tenth of a second.
+constexpr int kSwipeFrames = 6;
+// The swipe window opens 2.1 s before the release, and the ball then flies 1 s to its bounce.
+constexpr double kWindowToRelease = 2.1;
+constexpr double kFlightToBounce = 1.0;
+constexpr int kFinger = 7;
+
+// A normally distributed draw from two uniform ones.
+float Gaussian(engine::Random& rng) {
+    const float u1 = std::max(rng.value(), 1e-6f);
+    const float u2 = rng.value();
+    return std::sqrt(-2.0f * std::log(u1)) * std::cos(6.2831853f * u2);
+}
+
+}  // namespace
+
+AutoplayBatter::AutoplayBatter(float skill, std::uint32_t seed)
+    : skill(std::clamp(skill, 0.0f, 1.0f)), rng(seed ^ 0x5eed0a7fu) {}
+
+void AutoplayBatter::OnFrame() {
+    auto* bats = game::BatsmanManager::instance;
+    auto* bowling = game::BowlingManager::instance;
+    if (!bats || !bowling) return;
+
+    const bool windowOpen = bats->giveInputOnce && bats->playerCanGiveInput;
+    const bool prompt = bowling->tutorialMode && bowling->canvasTutorial &&
+                        bowling->canvasTutorial->activeInHierarchy();
+    if (windowOpen && !windowWasOpen && phase == Phase::Waiting) Plan(prompt);
+    windowWasOpen = windowOpen;
+
+    switch (phase) {
+        case Phase::Waiting:
+            break;
+        case Phase::Planned: {
+            if (!windowOpen) {  // the window closed before the finger moved: a missed ball
+                phase = Phase::Waiting;
+                break;
+            }
+            const double now = useRealTime ? time().realtimeSinceStartup : time().time;
+            if (now + 1e-9 >= swipeAt) StartSwipe();
+            break;
+        }
+        case Phase::Swiping:
+            AdvanceSwipe();
+            break;
+    }
+}
+
+void AutoplayBatter::Plan(bool tutorialPrompt) {
+    const std::string delivered = game::BowlingManager::instance->bowledForThisSide;
+    const bool pickDeliverySide = rng.value() <= 0.5f + 0.5f * skill;
+    const std::string other = delivered == "Left" ? "Right" : "Left";
+    side = pickDeliverySide ? delivered : other;
+    if (side.empty()) side = "Left";
+
+    // A Left shot is a swipe toward the screen's right edge, a Right shot toward the left.
+    const float spread = rng.Range(-45.0f, 45.0f);
+    angleDegrees = side == "Left" ? spread : 180.0f + spread;
+
+    if (tutorialPrompt) {
+        // The game stands still at the prompt: a person reads it, then swipes.
+        useRealTime = true;
+        swipeAt = time().realtimeSinceStartup + rng.Range(0.3f, 0.8f);
+    } else {
+        // Aim for the middle of the ball's flight to its bounce; a weaker player scatters
+        // around it, sometimes too early (before the release) or too late (after the swing
+        // would have had to start).
+        useRealTime = false;
+        const double ideal = kWindowToRelease + 0.45 * kFlightToBounce;
+        const double scatter = 0.08 + 0.9 * (1.0 - skill);
+        const double offset = std::clamp(ideal + scatter * Gaussian(rng), 0.0, 4.0);
+        swipeAt = time().time + offset;
+    }
+    phase = Phase::Planned;
+}
+
+void AutoplayBatter::StartSwipe() {
+    const engine::Input& in = input();
+    const engine::Vec2 start(in.screenWidth() * 0.5f, in.screenHeight() * 0.35f);
+    scene().input.TouchDown(kFinger, start);
+    swipeFrame = 0;
+    phase = Phase::Swiping;
+    ++swipeCount;
+    if (side == game::BowlingManager::instance->bowledForThisSide) ++onSideCount;
+}
+
+void AutoplayBatter::AdvanceSwipe() {
+    const engine::Input& in = input();
+    const float length = in.screenWidth() * 0.3f;
+    const float radians = angleDegrees * 3.1415927f / 180.0f;
+    const engine::Vec2 start(in.screenWidth() * 0.5f, in.screenHeight() * 0.35f);
+    const engine::Vec2 dir(std::cos(radians), std::sin(radians));
+    ++swipeFrame;
+    const float t = static_cast<float>(swipeFrame) / kSwipeFrames;
+    const engine::Vec2 at = start + dir * (length * std::min(t, 1.0f));
+    if (swipeFrame < kSwipeFrames) {
+        scene().input.TouchMove(kFinger, at);
+    } else {
+        scene().input.TouchUp(kFinger, at);
+        phase = Phase::Waiting;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Random.h"
+
+namespace app {
+
+// Plays the part of a player's finger: for each delivery it picks a swipe direction and the
+// moment to swipe, and swipes through the same touch input a person uses. Skill (0 to 1) sets
+// how often it picks the delivery's side and how close its timing falls to the ball's flight.
+// It only reads the game's state, the way a player watches the screen; it has its own random
+// source so that the game's draws are the same with or without it.
+class AutoplayBatter : public engine::Component {
+  public:
+    AutoplayBatter(float skill, std::uint32_t seed);
+
+    void OnFrame() override;
+
+    // Swipes made so far, and how many went to the delivery's side.
+    int swipes() const { return swipeCount; }
+    int swipesOnDeliverySide() const { return onSideCount; }
+
+  private:
+    enum class Phase { Waiting, Planned, Swiping };
+
+    void Plan(bool tutorialPrompt);
+    void StartSwipe();
+    void AdvanceSwipe();
+
+    float skill;
+    engine::Random rng;
+    Phase phase = Phase::Waiting;
+    bool windowWasOpen = false;
+    double swipeAt = 0;  // game time (or real time at a frozen prompt) to start the swipe
+    bool useRealTime = false;
+    std::string side;        // "Left" or "Right": the shot side the swipe asks for
+    float angleDegrees = 0;  // direction of the swipe on screen
+    int swipeFrame = 0;
+    int swipeCount = 0;
+    int onSideCount = 0;
+};
+
+}  // namespace app
