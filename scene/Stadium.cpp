@@ -10,6 +10,7 @@
 #include "scene/look/LookAssets.h"
 #include "scene/look/StadiumLook.h"
 #include "scene/pitch/Pitch.h"
+#include "scene/ui/MatchScreens.h"
 
 namespace scene {
 
@@ -19,6 +20,7 @@ void BuildStadium(engine::Scene& scene, const StadiumOptions& options) {
     const pitch::Pitch pitch = pitch::BuildPitch(scene);
     pitch::BuildBattingMarks(scene, *batting::BuildBatsman(scene, pitch.bowling).manager);
     field::BuildRunLayers(scene);
+    ui::BuildMatchScreens(scene);
     field::BuildFielders(scene, pitch);
     if (options.harness) pitch::BuildHarness(scene, pitch);
     look::BuildStadiumLook(scene);
