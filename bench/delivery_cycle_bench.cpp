@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/Options.h"
 #include "app/PlayStart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -35,7 +36,9 @@ void RunCycle(benchmark::State& state, const std::function<void(engine::Scene&)>
         scene.SetPrefs(*store);
         build(scene);
         scene.Start();
-        app::StartPlay("practice");
+        app::Options practice;
+        practice.play = "practice";
+        app::StartPlay(practice);
         long innings = 1;
         for (auto _ : state) {
             for (int i = 0; i < kFramesPerIteration; ++i) {
@@ -43,7 +46,7 @@ void RunCycle(benchmark::State& state, const std::function<void(engine::Scene&)>
                 // Unplayed balls lose wickets to the gate; start again once the side is out.
                 auto* overs = game::OverManager::instance;
                 if (overs->matchIsOver && !overs->IsSequenceRunning("ShowYouLostScreenWithDelay")) {
-                    app::StartPlay("practice");
+                    app::StartPlay(practice);
                     innings += 1;
                 }
             }
