@@ -86,6 +86,8 @@ class DeliveryFixture : public GameFixture {
     GameObject* tutorialMarker = nullptr;
     GameObject* breakupPanel = nullptr;
 
+    engine::AnimationClip showMainScoreClip{"ShowMainScoreHUD", 0.4f};
+    engine::AnimationClip hideMainScoreClip{"HideMainScoreHUD", 0.4f};
     engine::AnimationClip followClip{"Cam_BowlingFollowAnim", 3.0f};
     engine::AnimationClip entryClip{"Cam_Entry", 6.0f};
     engine::AnimatorController keeperController{"Keeper"};
@@ -287,6 +289,8 @@ class DeliveryFixture : public GameFixture {
         bowlingManager->leftSwipeUI_Tutorial = leftSwipe;
         bowlingManager->rightSwipeUI_Tutorial = rightSwipe;
         bowlingManager->tutorialMarker = tutorialMarker;
+        scoreBottomPanel->AddClip(showMainScoreClip);
+        scoreBottomPanel->AddClip(hideMainScoreClip);
         breakupPanel = &scene.CreateObject("LastWicketBreakupRuns");
         breakupPanel->SetActive(false);
         uiManager->lastWicketBreakupRuns = breakupPanel;

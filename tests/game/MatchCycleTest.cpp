@@ -60,6 +60,7 @@ TEST(MatchCycle, WicketCancelsThePendingResetAndRebowlsAfterTheBatsmanChange) {
     f.bowlingManager->StartTheMatch();
     ASSERT_GT(f.FramesToRelease(), 0);
     f.Frames(60);
+    f.uiManager->bottomScorePanelShowing = true;
     f.uiManager->StumpOutAndContinue();
     EXPECT_EQ(f.overManager->currentWickets, 1);
     EXPECT_FALSE(f.bowlingManager->IsSequenceRunning("FollowBallForSomeTime"));
@@ -73,6 +74,9 @@ TEST(MatchCycle, WicketCancelsThePendingResetAndRebowlsAfterTheBatsmanChange) {
     EXPECT_TRUE(f.exitAnimator->IsInState("Exit_01"));
     EXPECT_TRUE(f.cameraClips->IsPlaying("Cam_Entry"));
     EXPECT_TRUE(f.breakupPanel->activeSelf());
+    // The last-wicket panel takes the bottom panel's place.
+    EXPECT_FALSE(f.uiManager->bottomScorePanelShowing);
+    EXPECT_TRUE(f.scoreBottomPanel->IsPlaying("HideMainScoreHUD"));
     // The reset that was due 6 s after the release does not come.
     f.Frames(120);
     EXPECT_TRUE(f.BallShown());
@@ -378,6 +382,7 @@ TEST(MatchStart, StartsTheInningsAndItsDisplay) {
     EXPECT_FALSE(f.uiManager->bottomScorePanelShowing);
     f.Frames(180);
     EXPECT_TRUE(f.uiManager->bottomScorePanelShowing);
+    EXPECT_TRUE(f.scoreBottomPanel->IsPlaying("ShowMainScoreHUD"));
     EXPECT_EQ(f.FramesToRelease(), DeliveryFixture::kRunUpFrames - 180);
 }
 
