@@ -52,6 +52,10 @@ Sequence BallCollision::GetRuns() {
         case 3:
             overManager->currentRuns += ThreeOrFourRuns();
             break;
+        default:
+            // Five or more exits: the ball reached the rope and came back in (off the wall)
+            // before leaving again. It still went to the boundary, so it is scored as one;
+            // leaving it without runs or a label would count a ball with no outcome.
         case 4:
             // The delivery's own bounce counts, so one bounce means it cleared the rope.
             if (noOfTimesItBounced <= 1) {
@@ -68,9 +72,6 @@ Sequence BallCollision::GetRuns() {
             } else {
                 overManager->currentRuns += Four();
             }
-            break;
-        default:
-            // It came back in and left a layer again: no reading can be trusted.
             break;
     }
     if (uiManager) uiManager->UpdateScores();

@@ -56,8 +56,9 @@ TEST_F(RunsTest, DecisionTable) {
         {"three layers, bouncing on the spot", 3, 4, {0.2f, -4, 0.2f}, 3, "3", 3, 0, 0, true, 2},
         {"four layers on the full", 4, 1, {0, -10, 20}, 6, "6", 6, 0, 1, false, 4},
         {"four layers after a bounce", 4, 2, {0, 0, 20}, 4, "4", 4, 1, 0, false, 3},
-        {"back in and out again", 5, 2, {0, 0, 20}, 0, nullptr, 0, 0, 0, false, -1},
-        {"far beyond", 7, 1, {0, 0, 20}, 0, nullptr, 0, 0, 0, false, -1},
+        // Past the rope and back off the wall before leaving again: still a boundary.
+        {"back in and out again", 5, 2, {0, 0, 20}, 4, "4", 4, 1, 0, false, 3},
+        {"back in and out again on the full", 7, 1, {0, 0, 20}, 6, "6", 6, 0, 1, false, 4},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

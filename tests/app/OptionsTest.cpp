@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+
+namespace {
+
+app::ParseResult Parse(std::vector<std::string> words) {
+    words.insert(words.begin(), "crease");
+    std::vector<const char*> argv;
+    for (const auto& w : words) argv.push_back(w.c_str());
+    return app::ParseOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(Options, UnderstoodCommandLines) {
+    auto r = Parse({"--headless", "--play", "challenge:3", "--autoplay", "--skill", "0.5", "--seed",
+                    "42", "--prefs", "/tmp/x.db", "--report", "-", "--seconds", "90"});
+    ASSERT_EQ(r.error, "");
+    const app::Options& o = r.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.play, "challenge");
+    EXPECT_EQ(o.challengeNumber, 3);
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_FLOAT_EQ(o.skill, 0.5f);
+    EXPECT_EQ(*o.seed, 42u);
+    EXPECT_EQ(o.prefsPath, "/tmp/x.db");
+    EXPECT_EQ(o.reportPath, "-");
+    EXPECT_TRUE(o.secondsGiven);
+    EXPECT_DOUBLE_EQ(o.seconds, 90);
+
+    auto d = Parse({"--headless", "--play=full"});
+    ASSERT_EQ(d.error, "");
+    EXPECT_EQ(d.options.play, "full");
+    EXPECT_FALSE(d.options.secondsGiven);
+    EXPECT_FLOAT_EQ(d.options.skill, 0.8f);
+    EXPECT_FALSE(d.options.seed.has_value());
+}
+
+TEST(Options, MalformedCommandLinesAreRefusedWithAMessage) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},
+        {"--seconds"},
+        {"--seconds", "-1"},
+        {"--seconds", "ten"},
+        {"--seed", "-3"},
+        {"--seed", "4294967296"},
+        {"--seed", "12x"},
+        {"--prefs", ""},
+        {"--play"},
+        {"--play", "match"},
+        {"--play", "challenge:"},
+        {"--play", "challenge:0"},
+        {"--play", "challenge:-2"},
+        {"--play", "challenge:two"},
+        {"--skill", "1.5"},
+        {"--skill", "-0.1"},
+        {"--skill", "nan"},
+        {"--report"},
+        {"--headless=yes"},
+        {"--autoplay=1"},
+    };
+    for (const auto& words : bad) {
+        const auto r = Parse(words);
+        EXPECT_NE(r.error, "") << words.front();
+        EXPECT_EQ(r.error.rfind("crease: ", 0), 0u) << r.error;
+    }
+}
+
+}  // namespace
