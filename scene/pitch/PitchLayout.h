@@ -95,9 +95,10 @@ inline constexpr Vec3 kTarget_NormalPos{0.0f, -1.2f, kStumpsZ};
 // so a ball the batsman swung at has met the bat before it gets here.
 inline constexpr Vec3 kGatePosition{0.0f, 0.0f, 3.75f};
 inline constexpr Vec3 kGateSize{4.0f, 3.0f, 0.2f};
-// The tutorial trigger: after the leg glance's bounce and before the square cut's batting
-// trigger, the two tutorial deliveries.
-inline constexpr Vec3 kTutorialTriggerPosition{0.0f, 0.0f, -0.05f};
+// The tutorial trigger: early in the flight of both tutorial deliveries (the leg glance and the
+// square cut), before either pitches, so the swipe the prompt asks for is graded "Perfect" and
+// the batsman swings. Later, a prompt swipe on the square cut would already be "Late".
+inline constexpr Vec3 kTutorialTriggerPosition{0.0f, 0.0f, -7.0f};
 inline constexpr Vec3 kTutorialTriggerSize{4.0f, 3.0f, 0.1f};
 
 // --- Figures ---

@@ -154,27 +154,36 @@ TEST(BattingTiming, WithoutASwipeTheBallPassesThroughTheBat) {
     }
 }
 
-// A fresh install: the first tutorial delivery freezes at its swipe prompt; swiping the way the
-// prompt shows lets the game go on, and the batsman meets the ball.
-TEST(BattingTiming, TheFirstTutorialSwipeAtThePromptMeetsTheBall) {
+// A fresh install: each of the four tutorial deliveries freezes at its swipe prompt; swiping
+// the way the prompt shows lets the game go on, and the batsman meets the ball every time.
+TEST(BattingTiming, EveryTutorialSwipeAtThePromptMeetsTheBall) {
     DeliveryScene s(7, true);
     s.StartPractice();
-    for (int frames = 0; s.scene.time.timeScale != 0 && frames < 60 * 40; ++frames) s.Frames(1);
-    ASSERT_EQ(s.scene.time.timeScale, 0) << "no prompt";
-    ASSERT_TRUE(s.bowling->leftSwipeUI_Tutorial->activeSelf());
-    const engine::Vec2 start(640, 300);
-    const engine::Vec2 end = start + engine::Vec2(400, 40);
-    s.scene.input.TouchDown(0, start);
-    s.Frames(1);
-    s.scene.input.TouchMove(0, (start + end) * 0.5f);
-    s.Frames(1);
-    s.scene.input.TouchUp(0, end);
-    s.Frames(1);
-    EXPECT_EQ(s.scene.time.timeScale, 1);
-    EXPECT_EQ(game::BatsmanManager::instance->playerChoseToHitThisSide, "Left");
-    for (int i = 0; i < 120 && s.ball->noOfTimesBallCollidedWithBat == 0; ++i) s.Frames(1);
-    EXPECT_GT(s.ball->noOfTimesBallCollidedWithBat, 0);
-    EXPECT_EQ(game::BatsmanManager::instance->batsManHittedOn, "Left");
+    const char* sides[] = {"Left", "Right", "Left", "Right"};
+    for (const char* side : sides) {
+        SCOPED_TRACE(side);
+        for (int frames = 0; s.scene.time.timeScale != 0 && frames < 60 * 40; ++frames) s.Frames(1);
+        ASSERT_EQ(s.scene.time.timeScale, 0) << "no prompt";
+        const bool left = std::string(side) == "Left";
+        ASSERT_EQ(s.bowling->leftSwipeUI_Tutorial->activeSelf(), left);
+        ASSERT_EQ(s.bowling->rightSwipeUI_Tutorial->activeSelf(), !left);
+        const engine::Vec2 start(640, 300);
+        const engine::Vec2 end = start + engine::Vec2(left ? 400 : -400, 40);
+        s.scene.input.TouchDown(0, start);
+        s.Frames(1);
+        s.scene.input.TouchMove(0, (start + end) * 0.5f);
+        s.Frames(1);
+        s.scene.input.TouchUp(0, end);
+        s.Frames(1);
+        EXPECT_EQ(s.scene.time.timeScale, 1);
+        EXPECT_EQ(game::BatsmanManager::instance->playerChoseToHitThisSide, side);
+        EXPECT_EQ(s.bowling->ballTimeState, "Perfect");
+        for (int i = 0; i < 120 && s.ball->noOfTimesBallCollidedWithBat == 0; ++i) s.Frames(1);
+        EXPECT_GT(s.ball->noOfTimesBallCollidedWithBat, 0);
+        EXPECT_EQ(game::BatsmanManager::instance->batsManHittedOn, side);
+        // Let the ball play out and the next tutorial delivery come.
+        s.Frames(60 * 5);
+    }
 }
 
 // Ball after ball of one practice innings, the game choosing every delivery: the batsman

@@ -33,9 +33,9 @@ TEST(PracticeInnings, FreshInstallHoldsAtTheFirstTutorialPrompt) {
     EXPECT_TRUE(s.bowling->leftSwipeUI_Tutorial->activeSelf());
     EXPECT_FALSE(s.bowling->rightSwipeUI_Tutorial->activeSelf());
     EXPECT_TRUE(game::BatsmanManager::instance->giveInputOnce);
-    // Frozen on its way to the batsman, after its bounce.
+    // Frozen early in its flight, before it pitches, so the prompted swipe is in time.
     EXPECT_TRUE(s.BallShown());
-    EXPECT_TRUE(s.ballProbe->firstPitch.has_value());
+    EXPECT_FALSE(s.ballProbe->firstPitch.has_value());
     EXPECT_EQ(s.triggerProbe->ballEntries, 0);
 }
 
