@@ -44,6 +44,10 @@ void HoldAmbientOcclusion(engine::Scene& scene, const std::optional<bool>& on) {
 // machine; only the asked-for frames are drawn in full.
 int TakeScreenshots(const Options& options, engine::gl::GlRenderer& renderer) {
     GameSession session(options);
+    if (!session.error().empty()) {
+        std::fprintf(stderr, "%s\n", session.error().c_str());
+        return 2;
+    }
     engine::Scene& scene = session.scene();
     constexpr int kWidth = 1280, kHeight = 720;
     scene.input.SetScreenSize(kWidth, kHeight);
@@ -73,6 +77,10 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
     std::unique_ptr<engine::sdl::SdlAudioOutput> audio =
         timed ? nullptr : engine::sdl::SdlAudioOutput::Open();
     GameSession session(options);
+    if (!session.error().empty()) {
+        std::fprintf(stderr, "%s\n", session.error().c_str());
+        return 2;
+    }
     engine::Scene& scene = session.scene();
     scene.System<engine::AudioMixer>().SetOutput(audio.get());
     scene.input.SetScreenSize(window.pixelWidth(), window.pixelHeight());
@@ -109,6 +117,8 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
 int RunWindowed(const Options& commandLine) {
     Options options = commandLine;
     options.presentation = true;
+    // There are no menus yet: the window opens on a practice innings.
+    if (options.play.empty()) options.play = "practice";
     engine::sdl::WindowSettings settings;
     settings.fullscreen = options.fullscreen;
     const bool offscreen = !options.screenshots.empty();

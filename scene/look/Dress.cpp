@@ -29,7 +29,7 @@ using engine::Vec3;
 
 // The ball drawn a little larger than it is, so the player can follow it from the bowling
 // camera; its collider keeps the true size.
-constexpr float kBallDrawScale = 1.4f;
+constexpr float kBallDrawScale = 1.8f;
 
 const engine::Mesh& Shared(engine::Scene& scene, const std::string& name,
                            void (*shape)(MeshBuilder&, float, float), float a, float b) {

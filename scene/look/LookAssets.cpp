@@ -1,22 +1,29 @@
 #include "scene/look/LookAssets.h"
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "engine/render/AssetStore.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "scene/look/Parallel.h"
 #include "scene/look/Textures.h"
 
 namespace scene::look {
 namespace {
 
-// A texture of a fixed size, painted only when the scene is presented.
+// Paintings waiting to be done, all at once on every core, when the assets are made.
+using Jobs = std::vector<std::function<void()>>;
+
+// A texture of a fixed size, painted (later, by the jobs) only when the scene is presented.
 template <class Paint>
-engine::Texture& MakeTexture(engine::AssetStore& store, const LookOptions& options,
+engine::Texture& MakeTexture(engine::AssetStore& store, Jobs& jobs, const LookOptions& options,
                              const std::string& name, int w, int h, Paint paint,
                              engine::TextureWrap wrap = engine::TextureWrap::Repeat) {
     auto& t = store.Add<engine::Texture>(name, w, h, false);
     t.wrap = wrap;
-    if (options.presentation) paint(t);
+    if (options.presentation) jobs.emplace_back([&t, paint] { paint(t); });
     return t;
 }
 
@@ -30,15 +37,15 @@ engine::Material& MakeMaterial(engine::AssetStore& store, const std::string& nam
     return m;
 }
 
-void MakeGroundAssets(engine::AssetStore& s, const LookOptions& o, LookAssets& a) {
-    a.grassTexture = &MakeTexture(s, o, "Grass", 512, 512, PaintGrass);
+void MakeGroundAssets(engine::AssetStore& s, Jobs& j, const LookOptions& o, LookAssets& a) {
+    a.grassTexture = &MakeTexture(s, j, o, "Grass", 512, 512, PaintGrass);
     a.pitchTexture =
-        &MakeTexture(s, o, "PitchStrip", 256, 1536, PaintPitch, engine::TextureWrap::Clamp);
-    a.ballTexture = &MakeTexture(s, o, "BallLeather", 128, 64, PaintBall);
-    a.cloudTexture = &MakeTexture(s, o, "Clouds", 1024, 256, PaintClouds);
-    a.crowdTexture = &MakeTexture(s, o, "Crowd", 256, 256, PaintCrowd);
-    a.boardTexture = &MakeTexture(s, o, "Boards", 1024, 64, PaintBoards);
-    a.concreteTexture = &MakeTexture(s, o, "Concrete", 128, 128, PaintConcrete);
+        &MakeTexture(s, j, o, "PitchStrip", 256, 1536, PaintPitch, engine::TextureWrap::Clamp);
+    a.ballTexture = &MakeTexture(s, j, o, "BallLeather", 128, 64, PaintBall);
+    a.cloudTexture = &MakeTexture(s, j, o, "Clouds", 1024, 256, PaintClouds);
+    a.crowdTexture = &MakeTexture(s, j, o, "Crowd", 384, 256, PaintCrowd);
+    a.boardTexture = &MakeTexture(s, j, o, "Boards", 1024, 64, PaintBoards);
+    a.concreteTexture = &MakeTexture(s, j, o, "Concrete", 128, 128, PaintConcrete);
 
     a.grass = &MakeMaterial(s, "Grass", {1, 1, 1, 1}, a.grassTexture);
     a.pitch = &MakeMaterial(s, "Pitch", {1, 1, 1, 1}, a.pitchTexture);
@@ -61,26 +68,26 @@ void MakeGroundAssets(engine::AssetStore& s, const LookOptions& o, LookAssets& a
     a.cursor->transparent = true;
 }
 
-void MakeFigureAssets(engine::AssetStore& s, const LookOptions& o, LookAssets& a) {
+void MakeFigureAssets(engine::AssetStore& s, Jobs& j, const LookOptions& o, LookAssets& a) {
     for (int tone = 0; tone < 3; ++tone) {
         const std::string n = std::to_string(tone);
-        a.skinTextures[tone] = &MakeTexture(s, o, "Skin" + n, 32, 32,
+        a.skinTextures[tone] = &MakeTexture(s, j, o, "Skin" + n, 32, 32,
                                             [tone](engine::Texture& t) { PaintSkin(t, tone); });
-        a.faceTextures[tone] = &MakeTexture(s, o, "Face" + n, 256, 128,
+        a.faceTextures[tone] = &MakeTexture(s, j, o, "Face" + n, 256, 128,
                                             [tone](engine::Texture& t) { PaintFace(t, tone); });
         a.skin[tone] = &MakeMaterial(s, "Skin" + n, {1, 1, 1, 1}, a.skinTextures[tone]);
         a.face[tone] = &MakeMaterial(s, "Face" + n, {1, 1, 1, 1}, a.faceTextures[tone]);
     }
     for (int team = 0; team < 8; ++team) {
         const std::string n = std::to_string(team);
-        a.jerseyTextures[team] = &MakeTexture(s, o, "Jersey" + n, kJerseySize, kJerseySize,
+        a.jerseyTextures[team] = &MakeTexture(s, j, o, "Jersey" + n, kJerseySize, kJerseySize,
                                               [team](engine::Texture& t) { PaintJersey(t, team); });
-        a.kitTextures[team] = &MakeTexture(s, o, "Kit" + n, kKitSize, kKitSize,
+        a.kitTextures[team] = &MakeTexture(s, j, o, "Kit" + n, kKitSize, kKitSize,
                                            [team](engine::Texture& t) { PaintKit(t, team); });
     }
     for (int v = 0; v < 6; ++v)
         a.streetTextures.push_back(
-            &MakeTexture(s, o, "StreetClothes" + std::to_string(v), kJerseySize, kJerseySize,
+            &MakeTexture(s, j, o, "StreetClothes" + std::to_string(v), kJerseySize, kJerseySize,
                          [v](engine::Texture& t) { PaintStreetClothes(t, v); }));
     a.shirt = &MakeMaterial(s, "Shirt", {1, 1, 1, 1}, a.jerseyTextures[0]);
     a.trousers = &MakeMaterial(s, "Trousers", {1, 1, 1, 1}, a.jerseyTextures[0]);
@@ -94,8 +101,10 @@ LookAssets& PrepareLook(engine::Scene& scene, const LookOptions& options) {
     if (LookAssets* made = store.Find<LookAssets>("LookAssets")) return *made;
     LookAssets& a = store.Add<LookAssets>();
     a.options = options;
-    MakeGroundAssets(store, options, a);
-    MakeFigureAssets(store, options, a);
+    Jobs jobs;
+    MakeGroundAssets(store, jobs, options, a);
+    MakeFigureAssets(store, jobs, options, a);
+    RunAll(jobs);
     return a;
 }
 

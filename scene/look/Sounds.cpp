@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <numbers>
 
 #include "engine/audio/AudioClip.h"
@@ -12,6 +14,7 @@
 #include "engine/render/AssetStore.h"
 #include "game/My_Scripts/SFXManager.h"
 #include "scene/look/LookAssets.h"
+#include "scene/look/Parallel.h"
 #include "scene/look/Synth.h"
 
 namespace scene::look {
@@ -405,9 +408,16 @@ const GameSounds& PrepareSounds(engine::Scene& scene) {
     auto& store = scene.System<engine::AssetStore>();
     if (const GameSounds* made = store.Find<GameSounds>("GameSounds")) return *made;
     const bool synthesize = PrepareLook(scene).options.presentation;
+    // Every sound is made at once, on every core; the clips keep the table's order.
+    std::vector<engine::AudioClip> made(std::size(kSounds));
+    std::vector<std::function<void()>> jobs;
+    for (size_t i = 0; i < made.size(); ++i)
+        jobs.emplace_back([&made, i, synthesize] { made[i] = Make(kSounds[i], synthesize); });
+    RunAll(jobs);
     GameSounds& g = store.Add<GameSounds>();
     auto clip = [&](const char* name) -> const engine::AudioClip* {
-        return &store.Add<engine::AudioClip>(Make(*Find(name), synthesize));
+        const auto i = static_cast<size_t>(Find(name) - kSounds);
+        return &store.Add<engine::AudioClip>(std::move(made[i]));
     };
     g.batHits = {clip("BatHit_01"), clip("BatHit_02"), clip("BatHit_03")};
     g.bounces = {clip("BallBounce_01"), clip("BallBounce_02")};

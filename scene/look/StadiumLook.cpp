@@ -101,7 +101,8 @@ void BuildGround(engine::Scene& scene, engine::GameObject& root, const LookAsset
     boards.Lathe({Vec2(boardRadius, 0), Vec2(boardRadius, 0.9f)}, 160, Mat4(1), false, 40, true);
     boards.Lathe({Vec2(boardRadius + 0.05f, 0), Vec2(boardRadius + 0.05f, 0.9f)}, 160, Mat4(1),
                  false, 40, false);
-    auto& b = Show(scene, root, "AdvertisingBoards", Keep(scene, boards.Build("Boards")), a.boards);
+    auto& b = Show(scene, root, "AdvertisingBoards", Keep(scene, boards.Build("Boards")), a.boards,
+                   false);
     b.transform().SetPosition(field::kGroundCentre);
 }
 
@@ -114,15 +115,17 @@ void BuildStands(engine::Scene& scene, engine::GameObject& root, const LookAsset
     wall.Lathe({Vec2(r0 + 24, 15.5f), Vec2(r0 + 26.5f, 15.5f)}, 128, Mat4(1), false, 64, true);
     wall.Lathe({Vec2(r0 + 26.5f, 15.5f), Vec2(r0 + 26.5f, 17.5f)}, 128, Mat4(1), false, 64, true);
     wall.Lathe({Vec2(r0 + 48, 33), Vec2(r0 + 48, 40)}, 128, Mat4(1), false, 64, true);
-    auto& w = Show(scene, root, "StandWalls", Keep(scene, wall.Build("StandWalls")), a.concrete);
+    // The bowl throws no shadow: from where the sun stands it would fall outside the ground.
+    auto& w =
+        Show(scene, root, "StandWalls", Keep(scene, wall.Build("StandWalls")), a.concrete, false);
     w.transform().SetPosition(field::kGroundCentre);
 
     MeshBuilder seats;
-    seats.Lathe({Vec2(r0 + 1.5f, 2.5f), Vec2(r0 + 24, 15.5f)}, 128, Mat4(1), false, 180, true);
-    seats.Lathe({Vec2(r0 + 26.5f, 17.5f), Vec2(r0 + 48, 33)}, 128, Mat4(1), false, 220, true);
+    seats.Lathe({Vec2(r0 + 1.5f, 2.5f), Vec2(r0 + 24, 15.5f)}, 128, Mat4(1), false, 80, true);
+    seats.Lathe({Vec2(r0 + 26.5f, 17.5f), Vec2(r0 + 48, 33)}, 128, Mat4(1), false, 100, true);
     engine::Mesh seatMesh = seats.Build("Stands");
     // Many rows of the crowd picture up each tier.
-    for (Vec2& uv : seatMesh.uvs) uv.y *= 7;
+    for (Vec2& uv : seatMesh.uvs) uv.y *= 5;
     auto& s = Show(scene, root, "Stands", Keep(scene, std::move(seatMesh)), a.crowd, false);
     s.transform().SetPosition(field::kGroundCentre);
 

@@ -133,7 +133,8 @@ TEST_F(GlTest, BlendedSurfacesShowWhatIsBehindThem) {
 }
 
 // A box standing on the ground: with the effect on, the ground darkens where it meets the
-// box; switched off (as the frame-rate guard does), the pass is skipped.
+// box and stays as it was in the open; switched off (as the frame-rate guard does), the pass
+// is skipped and the picture is the plain one again.
 TEST_F(GlTest, AmbientOcclusionDarkensCreasesOnlyWhileEnabled) {
     TestWorld world({2.5f, 2.5f, -4}, {0, 0.3f, 0});
     world.Ground({0.7f, 0.7f, 0.7f, 1});
@@ -143,14 +144,20 @@ TEST_F(GlTest, AmbientOcclusionDarkensCreasesOnlyWhileEnabled) {
               {0, 0.5f, 0});
     world.occlusion->radius = 0.5f;
     world.Settle();
+    const engine::Camera& cam = *engine::Camera::Main(world.scene);
+    auto grey = [&](const Picture& p, Vec3 at) {
+        const Vec3 s = cam.WorldToScreenPoint(at);
+        const int x = static_cast<int>(s.x), y = 180 - static_cast<int>(s.y);
+        return p.Mean(x - 1, y - 1, x + 1, y + 1).g;
+    };
+    const Vec3 crease(-0.3f, 0, -0.56f), open(-3, 0, 4);
     const Picture off = Draw(world.scene);
     EXPECT_FALSE(renderer().stats().ambientOcclusion);
     world.occlusion->enabled = true;
     const Picture on = Draw(world.scene);
     EXPECT_TRUE(renderer().stats().ambientOcclusion);
-    EXPECT_GT(on.DifferenceFrom(off), 320.0 * 180 * 3 * 0.5);
-    // Darker overall, and never lighter anywhere.
-    EXPECT_LT(on.Mean(0, 90, 319, 179).g, off.Mean(0, 90, 319, 179).g);
+    EXPECT_LT(grey(on, crease), 0.9f * grey(off, crease));
+    EXPECT_NEAR(grey(on, open), grey(off, open), 0.02f);
     world.occlusion->enabled = false;
     const Picture again = Draw(world.scene);
     EXPECT_FALSE(renderer().stats().ambientOcclusion);

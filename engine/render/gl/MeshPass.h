@@ -17,8 +17,8 @@ class MeshPass {
     MeshPass();
 
     // Metres of the view, from the camera, that the shadow map covers.
-    static constexpr float kShadowDistance = 70;
-    static constexpr int kShadowMapSize = 2048;
+    static constexpr float kShadowDistance = 45;
+    static constexpr int kShadowMapSize = 1024;
 
     // Renders the shadow casters into the shadow map; afterwards lightViewProjection() maps
     // world points into it.

@@ -1,6 +1,7 @@
 #include "engine/render/gl/PostPass.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/PostEffect.h"
 #include "engine/render/gl/SceneView.h"
@@ -40,8 +41,9 @@ GLuint PostPass::Occlusion(const SceneView& view, const AmbientOcclusionEffect& 
 
     raw.Bind();
     ambient.Use();
-    ambient.Set("uProjection", view.projection);
-    ambient.Set("uInverseProjection", glm::inverse(view.projection));
+    const float tanHalf = std::tan(glm::radians(view.fieldOfView) * 0.5f);
+    ambient.Set("uClip", Vec2(view.nearPlane, view.farPlane));
+    ambient.Set("uTanHalf", Vec2(tanHalf * view.aspect, tanHalf));
     ambient.Set("uDepthTexel", Vec2(1.0f / scene.width(), 1.0f / scene.height()));
     ambient.Set("uRadius", std::max(0.001f, effect.radius));
     ambient.Set("uIntensity", std::max(0.0f, effect.intensity));

@@ -60,18 +60,29 @@ void CollectMeshes(const Scene& scene, SceneView& view) {
             item.material = renderer->activeMaterial();
             item.model = object->transform.localToWorldMatrix();
             item.castShadows = renderer->castShadows;
+            const MeshBounds b = item.mesh->bounds();
+            const Vec3 centre = Vec3(item.model * Vec4(b.center(), 1));
+            item.distance = glm::distance(centre, view.cameraPosition);
             const bool blended = item.material && item.material->transparent;
             if (blended) {
-                const Vec3 centre = Vec3(item.model * Vec4(item.mesh->bounds().center(), 1));
-                item.distance = glm::distance(centre, view.cameraPosition);
                 view.transparent.push_back(item);
             } else {
+                // What surrounds the camera (sky, stands, the ground) goes behind everything
+                // else: drawn last, the depth test spares its hidden pixels.
+                const Vec3 local = Vec3(glm::inverse(item.model) * Vec4(view.cameraPosition, 1));
+                const bool around = glm::all(glm::greaterThanEqual(local, b.min)) &&
+                                    glm::all(glm::lessThanEqual(local, b.max));
+                const float extent = glm::length(Vec3(item.model * Vec4(b.size(), 0)));
+                item.distance = around ? 1e6f + extent : item.distance;
                 view.opaque.push_back(item);
             }
         }
     }
     std::stable_sort(view.transparent.begin(), view.transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    // Near to far, so that nearer surfaces hide what is behind them before it is shaded.
+    std::stable_sort(view.opaque.begin(), view.opaque.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
 }
 
 }  // namespace

@@ -57,13 +57,13 @@ float SunVisibility(float ndl) {
     if (uShadows == 0) return 1.0;
     if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
     float bias = 0.0008 + 0.0025 * (1.0 - ndl);
+    // Four filtered compares (each already blends 2x2 texels) soften the edge.
     float sum = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            sum += texture(uShadowMap,
-                           vec3(vShadow.xy + vec2(float(x), float(y)) * uShadowTexel,
-                                vShadow.z - bias));
-    return sum / 9.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 o = vec2(float(i & 1), float(i >> 1)) - 0.5;
+        sum += texture(uShadowMap, vec3(vShadow.xy + o * uShadowTexel, vShadow.z - bias));
+    }
+    return sum * 0.25;
 }
 
 void main() {
@@ -78,7 +78,14 @@ void main() {
         // Sky light from above, a little bounce from the grass below.
         vec3 ambient = uAmbient * mix(0.6, 1.0, 0.5 + 0.5 * n.y);
         vec3 toEye = normalize(uCameraPosition - vWorld);
-        float spec = pow(max(dot(n, normalize(toEye + toSun)), 0.0), 40.0) * 0.06;
+        // A broad sheen, x^40 by squaring (pow is slow on software renderers).
+        float h = max(dot(n, normalize(toEye + toSun)), 0.0);
+        float h8 = h * h;
+        h8 *= h8;
+        h8 *= h8;
+        float h32 = h8 * h8;
+        h32 *= h32;
+        float spec = h32 * h8 * 0.06;
         color = albedo.rgb * (ambient + uSunColor * ndl * sun) + uSunColor * spec * sun;
     }
     if (uFog.z > 0.5) {
@@ -143,49 +150,48 @@ void main() {
 )";
 
 // Screen-space ambient occlusion from the depth buffer: samples a hemisphere around each
-// visible point and counts how many samples lie behind nearer surfaces.
+// visible point and counts how many samples lie behind nearer surfaces. Positions come from
+// the depth and the view's extent (no matrix per sample: it runs in software too).
 inline constexpr const char* kAmbientOcclusionFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
 uniform highp sampler2D uDepth;
-uniform mat4 uProjection;
-uniform mat4 uInverseProjection;
+uniform vec2 uClip;     // near and far planes
+uniform vec2 uTanHalf;  // tangent of half the field of view, across and up
 uniform vec2 uDepthTexel;
 uniform float uRadius;
 uniform float uIntensity;
 out vec4 fragColor;
 
+float Distance(vec2 uv) {
+    float d = texture(uDepth, uv).r * 2.0 - 1.0;
+    return 2.0 * uClip.x * uClip.y / (uClip.y + uClip.x - d * (uClip.y - uClip.x));
+}
+
+// Camera space in the GL convention: the camera looks down -z.
 vec3 ViewPosition(vec2 uv) {
-    float depth = texture(uDepth, uv).r;
-    vec4 view = uInverseProjection * vec4(uv * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
-    return view.xyz / view.w;
+    float dist = Distance(uv);
+    return vec3((uv * 2.0 - 1.0) * uTanHalf * dist, -dist);
 }
 
 float Hash(vec2 p) {
     return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453);
 }
 
-const int kSamples = 12;
+const int kSamples = 8;
 const vec3 kKernel[kSamples] = vec3[](
     vec3(0.53, 0.24, 0.31), vec3(-0.42, 0.57, 0.21), vec3(0.12, -0.63, 0.44),
-    vec3(-0.21, -0.18, 0.18), vec3(0.78, -0.12, 0.52), vec3(-0.66, 0.08, 0.64),
-    vec3(0.05, 0.33, 0.12), vec3(0.31, 0.72, 0.58), vec3(-0.35, -0.70, 0.38),
-    vec3(0.61, 0.46, 0.15), vec3(-0.09, -0.09, 0.85), vec3(-0.81, -0.42, 0.27));
+    vec3(-0.21, -0.18, 0.18), vec3(0.68, -0.12, 0.52), vec3(-0.56, 0.08, 0.64),
+    vec3(0.31, 0.62, 0.58), vec3(-0.35, -0.60, 0.38));
 
 void main() {
-    float depth = texture(uDepth, vUv).r;
-    if (depth >= 1.0) {
+    if (texture(uDepth, vUv).r >= 1.0) {
         fragColor = vec4(1.0);
         return;
     }
     vec3 p = ViewPosition(vUv);
-    // The smaller step on each axis keeps normals right at silhouettes.
-    vec3 dx1 = ViewPosition(vUv + vec2(uDepthTexel.x, 0.0)) - p;
-    vec3 dx2 = p - ViewPosition(vUv - vec2(uDepthTexel.x, 0.0));
-    vec3 dy1 = ViewPosition(vUv + vec2(0.0, uDepthTexel.y)) - p;
-    vec3 dy2 = p - ViewPosition(vUv - vec2(0.0, uDepthTexel.y));
-    vec3 dx = abs(dx1.z) < abs(dx2.z) ? dx1 : dx2;
-    vec3 dy = abs(dy1.z) < abs(dy2.z) ? dy1 : dy2;
+    vec3 dx = ViewPosition(vUv + vec2(uDepthTexel.x, 0.0)) - p;
+    vec3 dy = ViewPosition(vUv + vec2(0.0, uDepthTexel.y)) - p;
     vec3 n = normalize(cross(dx, dy));
     if (dot(n, p) > 0.0) n = -n;
 
@@ -200,13 +206,12 @@ void main() {
     float occlusion = 0.0;
     for (int i = 0; i < kSamples; ++i) {
         vec3 k = kKernel[i];
-        vec3 sample_ = p + (tr * k.x + br * k.y + n * k.z) * uRadius;
-        vec4 clip = uProjection * vec4(sample_, 1.0);
-        vec2 uv = clip.xy / clip.w * 0.5 + 0.5;
+        vec3 q = p + (tr * k.x + br * k.y + n * k.z) * uRadius;
+        vec2 uv = q.xy / (-q.z * uTanHalf) * 0.5 + 0.5;
         if (any(lessThan(uv, vec2(0.0))) || any(greaterThan(uv, vec2(1.0)))) continue;
-        float sceneZ = ViewPosition(uv).z;
+        float sceneZ = -Distance(uv);
         float near = smoothstep(0.0, 1.0, uRadius / max(abs(p.z - sceneZ), 1e-4));
-        occlusion += (sceneZ >= sample_.z + 0.025 * uRadius ? 1.0 : 0.0) * near;
+        occlusion += (sceneZ >= q.z + 0.025 * uRadius ? 1.0 : 0.0) * near;
     }
     float ao = clamp(1.0 - occlusion / float(kSamples) * uIntensity, 0.0, 1.0);
     fragColor = vec4(ao, ao, ao, 1.0);
@@ -219,12 +224,13 @@ in vec2 vUv;
 uniform sampler2D uSource;
 uniform vec2 uTexel;
 out vec4 fragColor;
+// Four filtered taps, each the mean of 2x2 texels: a 4x4 box.
 void main() {
-    float sum = 0.0;
-    for (int y = -2; y < 2; ++y)
-        for (int x = -2; x < 2; ++x)
-            sum += texture(uSource, vUv + (vec2(float(x), float(y)) + 0.5) * uTexel).r;
-    float ao = sum / 16.0;
+    float sum = texture(uSource, vUv + vec2(-1.0, -1.0) * uTexel).r +
+                texture(uSource, vUv + vec2(1.0, -1.0) * uTexel).r +
+                texture(uSource, vUv + vec2(-1.0, 1.0) * uTexel).r +
+                texture(uSource, vUv + vec2(1.0, 1.0) * uTexel).r;
+    float ao = sum * 0.25;
     fragColor = vec4(ao, ao, ao, 1.0);
 }
 )";
@@ -238,9 +244,12 @@ uniform sampler2D uOcclusion;
 uniform int uUseOcclusion;
 uniform int uEncodeSrgb;
 out vec4 fragColor;
+// Linear to sRGB within half a step of 8 bits, from square roots (pow is slow in software).
 vec3 Encode(vec3 c) {
     c = clamp(c, 0.0, 1.0);
-    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
+    vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
+    return clamp(0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c,
+                 0.0, 1.0);
 }
 void main() {
     vec3 color = texture(uScene, vUv).rgb;
@@ -273,11 +282,16 @@ uniform int uGlyph;
 uniform int uTextureLinear;
 uniform int uLinearOutput;
 out vec4 fragColor;
+// sRGB to linear, a close polynomial fit.
 vec3 Decode(vec3 c) {
-    return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(0.04045, c));
+    return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878);
 }
+// Linear to sRGB within half a step of 8 bits, from square roots (pow is slow in software).
 vec3 Encode(vec3 c) {
-    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
+    c = clamp(c, 0.0, 1.0);
+    vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
+    return clamp(0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c,
+                 0.0, 1.0);
 }
 void main() {
     vec4 c;

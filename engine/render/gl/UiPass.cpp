@@ -54,6 +54,10 @@ UiPass::UiPass()
 
 void UiPass::AddQuad(const Rect& r, Vec2 uvMin, Vec2 uvMax, const Color& c, GLuint texture,
                      bool glyph, float slant, float baseline) {
+    // Faded-out and slid-away widgets cost a software renderer a full blend for nothing.
+    if (c.a <= 1.0f / 512 || r.max.x <= 0 || r.max.y <= 0 || r.min.x >= screen.x ||
+        r.min.y >= screen.y)
+        return;
     if (batches.empty() || batches.back().texture != texture || batches.back().glyph != glyph)
         batches.push_back({texture, glyph, vertices.size(), 0});
     const Vec4 color(c.r, c.g, c.b, c.a);
@@ -93,6 +97,7 @@ void UiPass::Build(const Scene& scene, TextureCache& textures) {
 
 void UiPass::Draw(const Scene& scene, int width, int height, TextureCache& textures,
                   bool linearOutput) {
+    screen = Vec2(static_cast<float>(width), static_cast<float>(height));
     atlas.TakeReset();
     Build(scene, textures);
     // Glyphs placed before the atlas started over point at stale places: lay out again.
@@ -108,7 +113,6 @@ void UiPass::Draw(const Scene& scene, int width, int height, TextureCache& textu
     program.Use();
     program.Set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));
     program.Set("uLinearOutput", linearOutput ? 1 : 0);
-    program.Set("uTextureLinear", 1);
     glBindVertexArray(vao.get());
     glBindBuffer(GL_ARRAY_BUFFER, buffer.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
@@ -116,6 +120,8 @@ void UiPass::Draw(const Scene& scene, int width, int height, TextureCache& textu
     glActiveTexture(GL_TEXTURE0);
     for (const Batch& b : batches) {
         program.Set("uGlyph", b.glyph ? 1 : 0);
+        // Plain colour needs no conversion; pictures come back from their sRGB store linear.
+        program.Set("uTextureLinear", !b.glyph && b.texture != textures.white() ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
     }

@@ -49,6 +49,7 @@ class UiPass {
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
     int quads = 0;
+    Vec2 screen{1, 1};
 };
 
 }  // namespace engine::gl
