@@ -44,7 +44,7 @@ bool ParsePlay(std::string_view text, Options& o) {
 std::string UsageLine() {
     return "usage: crease [--headless] [--seconds S] [--seed N] [--prefs PATH] [--harness] "
            "[--play practice|challenge:N|full] [--autoplay] [--skill K] [--report FILE|-] "
-           "[--fullscreen] [--screenshot FILE.png --at T]... "
+           "[--fullscreen] [--screenshot FILE.png [--when NAME] --at T]... "
            "[--frame-times FILE] "
            "[--ao on|off] [--help] [--version]";
 }
@@ -54,7 +54,8 @@ std::string HelpText() {
            "\n\n"
            "Crease, a cricket batting game.\n\n"
            "  --headless      run without a window, sound or GPU, in frames of 1/60 s\n"
-           "  --seconds S     headless: run S seconds of frames, then exit (default 0)\n"
+           "  --seconds S     run S seconds of frames, then exit (headless: default 0;\n"
+           "                  a window stays until it is closed)\n"
            "  --seed N        seed the game's random numbers with N (0 to 4294967295)\n"
            "  --prefs PATH    keep saved progress in PATH instead of\n"
            "                  $XDG_DATA_HOME/crease/progress.db\n"
@@ -68,11 +69,12 @@ std::string HelpText() {
            "  --screenshot FILE.png --at T\n"
            "                  draw fixed 1/60 s frames offscreen and save the frame shown after\n"
            "                  T seconds to FILE.png; repeat the pair for more pictures; then exit\n"
+           "  --when NAME     with a --screenshot: count its T from the first frame in which an\n"
+           "                  object of that name shows, not faded out (names apart by commas)\n"
            "  --frame-times FILE\n"
            "                  windowed: play fixed 1/60 s frames as fast as they draw and write\n"
            "                  each frame's time, the time to the first frame and the peak memory\n"
            "  --ao on|off     hold the ambient-occlusion pass on or off whatever the game decides\n"
-           "  --seconds S     windowed: stop after S seconds of frames (default: until closed)\n"
            "  --help          print this help and exit\n"
            "  --version       print the version and exit\n";
 }
@@ -175,6 +177,12 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                 return fail("crease: '--at' wants a number of seconds, 0 or more, not '" +
                             std::string(v) + "'");
             o.screenshots.back().at = at;
+        } else if (arg == "--when") {
+            if (o.screenshots.empty())
+                return fail("crease: '--when' follows a '--screenshot FILE.png'");
+            if (!value(v) || v.empty())
+                return fail("crease: option '--when' needs the name of an object");
+            o.screenshots.back().when = std::string(v);
         } else if (arg == "--frame-times") {
             if (!value(v) || v.empty()) return fail("crease: option '--frame-times' needs a file");
             o.frameTimesPath = std::string(v);

@@ -6,10 +6,12 @@
 
 namespace app {
 
-// One picture of a screenshot run: the frame shown after `at` seconds of 1/60 s frames.
+// One picture of a screenshot run: the frame shown after `at` seconds of 1/60 s frames, or,
+// with `when`, `at` seconds after one of the named objects (comma-separated) first shows.
 struct Screenshot {
     std::string path;
     double at = -1;
+    std::string when;
 };
 
 // What the command line asks of one run of the game.

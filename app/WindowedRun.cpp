@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "app/FocusPause.h"
 #include "app/FrameClock.h"
@@ -19,6 +21,8 @@
 #include "engine/render/PostEffect.h"
 #include "engine/render/gl/GlError.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 namespace {
@@ -40,9 +44,33 @@ void HoldAmbientOcclusion(engine::Scene& scene, const std::optional<bool>& on) {
             if (auto* ao = dynamic_cast<engine::AmbientOcclusionEffect*>(effect)) ao->enabled = *on;
 }
 
+// An active object shows unless its picture or label is faded out (banners wait that way).
+bool Shows(const engine::GameObject& go) {
+    if (const auto* image = go.GetComponent<engine::Image>()) return image->color.a > 0.5f;
+    if (const auto* raw = go.GetComponent<engine::RawImage>()) return raw->color.a > 0.5f;
+    if (const auto* text = go.GetComponent<engine::Text>()) return text->color.a > 0.5f;
+    return true;
+}
+
+// True once one of the comma-separated objects shows.
+bool AnyShows(const engine::Scene& scene, const std::string& names) {
+    size_t start = 0;
+    while (start <= names.size()) {
+        const size_t comma = std::min(names.find(',', start), names.size());
+        const engine::GameObject* go =
+            comma > start ? scene.Find(std::string_view(names).substr(start, comma - start))
+                          : nullptr;
+        if (go && Shows(*go)) return true;
+        start = comma + 1;
+    }
+    return false;
+}
+
 // Screenshots: fixed frames drawn offscreen at 1280x720, so a picture is the same on every
-// machine; only the asked-for frames are drawn in full.
+// machine; only the asked-for frames are drawn in full. A picture that waits for an object
+// gives up after kLongestWait seconds of frames.
 int TakeScreenshots(const Options& options, engine::gl::GlRenderer& renderer) {
+    constexpr double kLongestWait = 1200;
     GameSession session(options);
     if (!session.error().empty()) {
         std::fprintf(stderr, "%s\n", session.error().c_str());
@@ -52,20 +80,36 @@ int TakeScreenshots(const Options& options, engine::gl::GlRenderer& renderer) {
     constexpr int kWidth = 1280, kHeight = 720;
     scene.input.SetScreenSize(kWidth, kHeight);
     engine::gl::OffscreenImage image(kWidth, kHeight);
-    std::vector<Screenshot> shots = options.screenshots;
-    std::stable_sort(shots.begin(), shots.end(),
-                     [](const Screenshot& a, const Screenshot& b) { return a.at < b.at; });
-    long frame = 0;
-    for (const Screenshot& shot : shots) {
-        for (const long target = FramesFor(shot.at); frame < target; ++frame) {
-            HoldAmbientOcclusion(scene, options.ambientOcclusion);
-            scene.Step(kFrame);
-            renderer.Observe(scene);
+    struct Pending {
+        Screenshot shot;
+        long due = -1;  // the frame to save, once known
+    };
+    std::vector<Pending> pending;
+    for (const Screenshot& s : options.screenshots)
+        pending.push_back({s, s.when.empty() ? FramesFor(s.at) : -1});
+    for (long frame = 0; !pending.empty(); ++frame) {
+        for (Pending& p : pending)
+            if (p.due < 0 && AnyShows(scene, p.shot.when)) p.due = frame + FramesFor(p.shot.at);
+        for (auto it = pending.begin(); it != pending.end();) {
+            if (it->due != frame) {
+                ++it;
+                continue;
+            }
+            renderer.Render(scene, kWidth, kHeight, image.framebuffer());
+            if (!engine::gl::SavePng(it->shot.path, kWidth, kHeight, image.Read())) return 1;
+            std::printf("crease: saved %s (after %.2f s)\n", it->shot.path.c_str(),
+                        static_cast<double>(frame) / 60.0);
+            it = pending.erase(it);
         }
-        renderer.Render(scene, kWidth, kHeight, image.framebuffer());
-        if (!engine::gl::SavePng(shot.path, kWidth, kHeight, image.Read())) return 1;
-        std::printf("crease: saved %s (after %.2f s)\n", shot.path.c_str(),
-                    static_cast<double>(frame) / 60.0);
+        if (pending.empty()) break;
+        if (frame > FramesFor(kLongestWait)) {
+            std::fprintf(stderr, "crease: '%s' never showed for %s\n",
+                         pending.front().shot.when.c_str(), pending.front().shot.path.c_str());
+            return 1;
+        }
+        HoldAmbientOcclusion(scene, options.ambientOcclusion);
+        scene.Step(kFrame);
+        renderer.Observe(scene);
     }
     return 0;
 }
