@@ -167,7 +167,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             if (!o.screenshots.empty() && o.screenshots.back().at < 0)
                 return fail("crease: '--screenshot " + o.screenshots.back().path +
                             "' needs '--at T' before the next picture");
-            o.screenshots.push_back({std::string(v), -1});
+            o.screenshots.push_back({std::string(v), -1, ""});
         } else if (arg == "--at") {
             if (o.screenshots.empty() || o.screenshots.back().at >= 0)
                 return fail("crease: '--at' follows a '--screenshot FILE.png'");
