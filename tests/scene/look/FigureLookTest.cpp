@@ -30,10 +30,6 @@ struct TwoFigures {
     }
 };
 
-size_t Count(const FigureMeshes& m) {
-    return m.body.size() + m.face.size() + m.shirt.size() + m.pant.size() + m.kit.size();
-}
-
 TEST(FigureLook, EveryRegionHasItsPartsAndKitComesOnlyWhenAsked) {
     TwoFigures f;
     const FigureMeshes plain = DressFigure(f.scene, f.a->transform);
