@@ -5,11 +5,37 @@
 
 #include "engine/core/Scene.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace window_test {
 namespace {
 std::unique_ptr<engine::sdl::Window> hiddenWindow;  // 320x180
 std::unique_ptr<engine::gl::GlRenderer> glRenderer;
 std::string openError;
+
+// The GL driver and SDL unload their libraries as the window closes; allocations they keep
+// for the process's life would then be reported from code that is no longer there to name.
+// So the leak check runs after the last test, while the window is still open, and the
+// suppressions (tests/window/lsan.supp) can name the driver's libraries.
+#ifdef __SANITIZE_ADDRESS__
+void CheckLeaksNow() {
+    __lsan_do_leak_check();
+}
+#else
+void CheckLeaksNow() {}
+#endif
+
+class CloseTheWindowLast : public ::testing::Environment {
+  public:
+    void TearDown() override {
+        CheckLeaksNow();
+        glRenderer.reset();
+        hiddenWindow.reset();
+    }
+};
+const auto* const closer = ::testing::AddGlobalTestEnvironment(new CloseTheWindowLast);
 }  // namespace
 
 engine::Vec3 Picture::At(int x, int y) const {
