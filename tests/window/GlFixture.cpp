@@ -35,7 +35,9 @@ class CloseTheWindowLast : public ::testing::Environment {
         hiddenWindow.reset();
     }
 };
-const auto* const closer = ::testing::AddGlobalTestEnvironment(new CloseTheWindowLast);
+// gtest takes ownership of its environments.
+const auto* const closer =
+    ::testing::AddGlobalTestEnvironment(std::make_unique<CloseTheWindowLast>().release());
 }  // namespace
 
 engine::Vec3 Picture::At(int x, int y) const {
