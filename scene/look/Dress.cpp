@@ -13,8 +13,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/Renderer.h"
+#include "game/My_Scripts/BallCollision.h"
 #include "scene/batting/BatGrip.h"
 #include "scene/figures/Skeleton.h"
 #include "scene/look/Figures.h"
@@ -231,6 +233,43 @@ void DressBareMeshes(engine::Scene& scene, const LookAssets& a) {
     }
 }
 
+// The four and six celebrations burst confetti at the sides and the bottom of the picture:
+// emitters riding on the main camera, a few metres in front of it. Made only for a ball whose
+// scene left them out.
+void AddConfetti(engine::Scene& scene) {
+    engine::GameObject* camera = nullptr;
+    game::BallCollision* ball = nullptr;
+    for (const auto& o : scene.Objects()) {
+        if (!camera && o->CompareTag("MainCamera")) camera = o.get();
+        if (!ball) ball = o->GetComponent<game::BallCollision>();
+    }
+    if (!camera || !ball) return;
+    struct Spot {
+        engine::ParticleSystem* game::BallCollision::*field;
+        const char* name;
+        Vec3 at;
+    };
+    const Spot spots[] = {
+        {&game::BallCollision::leftParticle, "ConfettiLeft", {-1.6f, -0.4f, 3}},
+        {&game::BallCollision::rightParticle, "ConfettiRight", {1.6f, -0.4f, 3}},
+        {&game::BallCollision::bottom1Particle, "ConfettiBottom1", {-0.6f, -1.1f, 3}},
+        {&game::BallCollision::bottom2Particle, "ConfettiBottom2", {0.6f, -1.1f, 3}}};
+    for (const Spot& spot : spots) {
+        if (ball->*spot.field) continue;
+        auto& go = scene.CreateObject(spot.name, &camera->transform);
+        go.transform.SetLocalPosition(spot.at);
+        auto& burst = go.AddComponent<engine::ParticleSystem>();
+        burst.looping = false;
+        burst.duration = 1;
+        burst.emissionRate = 0;
+        burst.burstCount = 70;
+        burst.startSpeed = 2.2f;
+        burst.startSize = 0.045f;
+        burst.startLifetime = 1.8f;
+        ball->*spot.field = &burst;
+    }
+}
+
 void TuneAmbientOcclusion(engine::Scene& scene) {
     for (const auto& o : scene.Objects()) {
         if (!o->CompareTag("MainCamera")) continue;
@@ -258,6 +297,7 @@ void DressExistingObjects(engine::Scene& scene) {
         if (IsSkeletonRoot(*go) && !IsDressed(go->transform))
             DressFigure(scene, go->transform, FigureStyle{KitFromName(go->name)});
     }
+    AddConfetti(scene);
     TuneAmbientOcclusion(scene);
 }
 

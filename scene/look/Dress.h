@@ -9,8 +9,8 @@ namespace scene::look {
 // Gives a look to what the builders left bare: every mesh renderer without a mesh (the pitch
 // strip, the stumps, the ball and the harness balls, the aim cursor, markers), the bat, bails
 // on the stumps, the wicket at the bowler's end, and every figure skeleton not yet dressed
-// (batsmen and keeper with their kit). Also sets the camera's ambient occlusion to suit the
-// ground's scale.
+// (batsmen and keeper with their kit), the confetti of the boundary celebrations when the ball
+// has none. Also sets the camera's ambient occlusion to suit the ground's scale.
 void DressExistingObjects(engine::Scene& scene);
 
 }  // namespace scene::look
