@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,14 +31,41 @@ struct Line {
     const std::string& Str(const std::string& key) const { return fields.at(key); }
 };
 
-// The report's objects are flat: "key":number or "key":"text".
+// The report's objects are flat: "key":number or "key":"text" (no escapes in our texts
+// beyond \" and \\).
 Line ParseLine(const std::string& text) {
-    static const std::regex field(R"re("(\w+)":(?:"((?:[^"\\]|\\.)*)"|(-?\d+)))re");
     Line line;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), field);
-         it != std::sregex_iterator(); ++it)
-        line.fields[(*it)[1]] = (*it)[2].matched ? (*it)[2].str() : (*it)[3].str();
+    size_t i = 0;
+    auto readString = [&](std::string& out) {
+        ++i;  // opening quote
+        for (; i < text.size() && text[i] != '"'; ++i) {
+            if (text[i] == '\\' && i + 1 < text.size()) ++i;
+            out += text[i];
+        }
+        ++i;  // closing quote
+    };
+    while ((i = text.find('"', i)) != std::string::npos) {
+        std::string key, value;
+        readString(key);
+        if (i >= text.size() || text[i] != ':') break;
+        ++i;
+        if (i < text.size() && text[i] == '"') {
+            readString(value);
+        } else {
+            while (i < text.size() &&
+                   (text[i] == '-' || std::isdigit(static_cast<unsigned char>(text[i]))))
+                value += text[i++];
+        }
+        line.fields[key] = value;
+    }
     return line;
+}
+
+// The number of balls in a need line "NEED 53 RUNS FROM 19 BALLS", or nothing.
+std::optional<int> BallsInNeedLine(const std::string& need) {
+    const auto from = need.find("FROM ");
+    if (from == std::string::npos) return std::nullopt;
+    return std::stoi(need.substr(from + 5));
 }
 
 class TempDir {
@@ -174,12 +202,10 @@ TEST(InningsRun, AFullMatchEndsWhenItsNeedLineRunsOut) {
     ASSERT_EQ(innings.results.size(), 1u);
     ASSERT_FALSE(innings.balls.empty());
     // The need line never counts below zero balls while the match goes on.
-    static const std::regex balls(R"(FROM (-?\d+) BALL)");
     for (const Line& ball : innings.balls) {
-        std::smatch m;
-        const std::string need = ball.Str("need");
-        if (std::regex_search(need, m, balls)) {
-            EXPECT_GE(std::stoi(m[1]), 0) << need;
+        const auto balls = BallsInNeedLine(ball.Str("need"));
+        if (balls) {
+            EXPECT_GE(*balls, 0) << ball.Str("need");
         }
     }
 }
