@@ -270,16 +270,17 @@ void AddConfetti(engine::Scene& scene) {
     }
 }
 
+// The match camera sees the ground through ambient occlusion, on from the start (the game's
+// frame-rate guard may switch it off). A camera built without the effect gets one.
 void TuneAmbientOcclusion(engine::Scene& scene) {
     for (const auto& o : scene.Objects()) {
-        if (!o->CompareTag("MainCamera")) continue;
-        for (const auto& c : o->Components())
-            if (auto* ao = dynamic_cast<engine::AmbientOcclusionEffect*>(c.get())) {
-                // The camera stands 15 m from the wicket: creases of figures and stumps need a
-                // wider reach than the effect's default to show at all.
-                ao->radius = std::max(ao->radius, 0.6f);
-                ao->intensity = std::max(ao->intensity, 1.2f);
-            }
+        if (!o->CompareTag("MainCamera") || !o->GetComponent<engine::Camera>()) continue;
+        auto* ao = o->GetComponent<engine::AmbientOcclusionEffect>();
+        if (!ao) ao = &o->AddComponent<engine::AmbientOcclusionEffect>();
+        // The camera stands 15 m from the wicket: creases of figures and stumps need a wider
+        // reach than the effect's default to show at all.
+        ao->radius = std::max(ao->radius, 0.6f);
+        ao->intensity = std::max(ao->intensity, 1.2f);
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "GlFixture.h"
 #include "TestWorld.h"
 #include "engine/render/Texture.h"
@@ -69,6 +72,24 @@ TEST_F(GlTest, UnlitColoursComeOutAsWritten) {
         EXPECT_NEAR(p.Mean(150, 80, 170, 100).r, grey, 0.02f) << grey;
         r.gameObject().SetActive(false);
     }
+}
+
+// With the effect on, the view goes through an offscreen target and a composite; without, it
+// is drawn straight to the output. Both must show the same colours where nothing is occluded.
+TEST_F(GlTest, TheDirectAndTheCompositedPathsAgree) {
+    TestWorld world;
+    world.Ground();
+    world.Ball();
+    world.occlusion->intensity = 0;
+    world.Settle();
+    const Picture direct = Draw(world.scene);
+    world.occlusion->enabled = true;
+    const Picture composited = Draw(world.scene);
+    ASSERT_TRUE(renderer().stats().ambientOcclusion);
+    double worst = 0;
+    for (size_t i = 0; i < direct.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(static_cast<double>(direct.rgba[i]) - composited.rgba[i]));
+    EXPECT_LE(worst, 3);
 }
 
 TEST_F(GlTest, TextureOffsetAndTilingMoveThePicture) {

@@ -1,5 +1,8 @@
 #include "engine/render/gl/GlRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Scene.h"
 #include "engine/render/gl/GlError.h"
 #include "engine/render/gl/MeshCache.h"
@@ -15,6 +18,14 @@
 
 namespace engine::gl {
 namespace {
+
+Vec4 LinearToDisplay(const Vec4& c) {
+    auto encode = [](float v) {
+        v = std::clamp(v, 0.0f, 1.0f);
+        return v <= 0.0031308f ? v * 12.92f : 1.055f * std::pow(v, 1 / 2.4f) - 0.055f;
+    };
+    return Vec4(encode(c.r), encode(c.g), encode(c.b), c.a);
+}
 
 bool FramebufferEncodesSrgb(GLuint framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -71,39 +82,49 @@ void GlRenderer::Render(const Scene& scene, int width, int height, unsigned fram
         CollectSceneView(scene, static_cast<float>(width) / static_cast<float>(height));
     meshPass->ResetCounters();
 
-    sceneTarget->Resize(width, height);
+    if (framebuffer == 0 && windowEncodes < 0) windowEncodes = FramebufferEncodesSrgb(0) ? 1 : 0;
+    const bool outputEncodes =
+        framebuffer == 0 ? windowEncodes == 1 : FramebufferEncodesSrgb(framebuffer);
+    // Without ambient occlusion the view goes straight to the output, colours encoded by the
+    // shaders: a software renderer is spared a full-screen target and the pass that copies it.
+    const bool direct = !view.occlusion;
     if (view.camera) meshPass->DrawShadows(view, *meshes);
-    sceneTarget->Bind();
+    if (direct) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, width, height);
+    } else {
+        sceneTarget->Resize(width, height);
+        sceneTarget->Bind();
+    }
+    const bool encode = direct && !outputEncodes;
+    const Vec4 clear = encode ? LinearToDisplay(view.background) : view.background;
     glDepthMask(GL_TRUE);
-    glClearColor(view.background.r, view.background.g, view.background.b, 1);
+    glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     GLuint occlusion = 0;
     if (view.camera) {
-        meshPass->DrawItems(view, view.opaque, false, *meshes, *textures);
+        meshPass->DrawItems(view, view.opaque, false, encode, *meshes, *textures);
         // Occlusion darkens what the sky lights, so it is worked out before the blended
         // surfaces and sprites, which have no depth of their own.
         if (view.occlusion) {
             occlusion = post->Occlusion(view, *view.occlusion, *sceneTarget);
             sceneTarget->Bind();
         }
-        meshPass->DrawItems(view, view.transparent, true, *meshes, *textures);
+        meshPass->DrawItems(view, view.transparent, true, encode, *meshes, *textures);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
+        sprites->SetEncode(encode);
         trails->Draw(view, *sprites);
         particles->Draw(view, *sprites);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
-
-    if (framebuffer == 0 && windowEncodes < 0) windowEncodes = FramebufferEncodesSrgb(0) ? 1 : 0;
-    const bool outputEncodes =
-        framebuffer == 0 ? windowEncodes == 1 : FramebufferEncodesSrgb(framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
-    post->Composite(*sceneTarget, occlusion, !outputEncodes);
+    if (!direct) post->Composite(*sceneTarget, occlusion, !outputEncodes);
     ui->Draw(scene, width, height, *textures, outputEncodes);
     CheckGl("drawing the frame");
 

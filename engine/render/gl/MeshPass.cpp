@@ -85,7 +85,7 @@ void MeshPass::DrawShadows(const SceneView& view, MeshCache& meshes) {
 }
 
 void MeshPass::DrawItems(const SceneView& view, const std::vector<DrawItem>& items, bool blended,
-                         MeshCache& meshes, TextureCache& textures) {
+                         bool encode, MeshCache& meshes, TextureCache& textures) {
     if (items.empty()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -103,6 +103,7 @@ void MeshPass::DrawItems(const SceneView& view, const std::vector<DrawItem>& ite
     glCullFace(GL_BACK);
 
     lit.Use();
+    lit.Set("uEncode", encode ? 1 : 0);
     lit.Set("uViewProjection", view.viewProjection);
     lit.Set("uLightViewProjection", lightMatrix);
     lit.Set("uShadowTexel", 1.0f / kShadowMapSize);

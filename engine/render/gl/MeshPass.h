@@ -24,8 +24,9 @@ class MeshPass {
     // world points into it.
     void DrawShadows(const SceneView& view, MeshCache& meshes);
     // Draws the items into the bound target; blended ones with blending and no depth writes.
+    // With encode, colours are written for the display (sRGB) rather than linear.
     void DrawItems(const SceneView& view, const std::vector<DrawItem>& items, bool blended,
-                   MeshCache& meshes, TextureCache& textures);
+                   bool encode, MeshCache& meshes, TextureCache& textures);
 
     const Mat4& lightViewProjection() const { return lightMatrix; }
     int drawCalls() const { return calls; }

@@ -51,7 +51,16 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFog;
 uniform vec3 uFogColor;
+uniform int uEncode;
 out vec4 fragColor;
+
+// Linear to sRGB within half a step of 8 bits, from square roots (pow is slow in software).
+vec3 Encode(vec3 c) {
+    c = clamp(c, 0.0, 1.0);
+    vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
+    return clamp(0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c,
+                 0.0, 1.0);
+}
 
 float SunVisibility(float ndl) {
     if (uShadows == 0) return 1.0;
@@ -93,7 +102,8 @@ void main() {
                         0.0, 1.0);
         color = mix(color, uFogColor, f);
     }
-    fragColor = vec4(color, albedo.a);
+    // Drawn straight to a display without the composite pass: encode here.
+    fragColor = vec4(uEncode == 1 ? Encode(color) : color, albedo.a);
 }
 )";
 
@@ -129,13 +139,21 @@ precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform int uShape;
+uniform int uEncode;
 out vec4 fragColor;
+// Linear to sRGB within half a step of 8 bits, from square roots (pow is slow in software).
+vec3 Encode(vec3 c) {
+    c = clamp(c, 0.0, 1.0);
+    vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
+    return clamp(0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c,
+                 0.0, 1.0);
+}
 void main() {
     vec2 d = vUv * 2.0 - 1.0;
     float edge = 1.0;
     if (uShape == 0) edge = 1.0 - smoothstep(0.5, 1.0, abs(d.y));
     else if (uShape == 1) edge = 1.0 - smoothstep(0.5, 1.0, length(d));
-    fragColor = vec4(vColor.rgb, vColor.a * edge);
+    fragColor = vec4(uEncode == 1 ? Encode(vColor.rgb) : vColor.rgb, vColor.a * edge);
 }
 )";
 
@@ -179,19 +197,24 @@ float Hash(vec2 p) {
 }
 
 const int kSamples = 8;
+// Kept well above the surface: normals from depth are rough at a distance, and samples that
+// dip under a flat ground would darken it in bands.
 const vec3 kKernel[kSamples] = vec3[](
-    vec3(0.53, 0.24, 0.31), vec3(-0.42, 0.57, 0.21), vec3(0.12, -0.63, 0.44),
-    vec3(-0.21, -0.18, 0.18), vec3(0.68, -0.12, 0.52), vec3(-0.56, 0.08, 0.64),
-    vec3(0.31, 0.62, 0.58), vec3(-0.35, -0.60, 0.38));
+    vec3(0.53, 0.24, 0.41), vec3(-0.42, 0.57, 0.36), vec3(0.12, -0.63, 0.44),
+    vec3(-0.21, -0.18, 0.38), vec3(0.68, -0.12, 0.52), vec3(-0.56, 0.08, 0.64),
+    vec3(0.31, 0.62, 0.58), vec3(-0.35, -0.60, 0.40));
 
 void main() {
-    if (texture(uDepth, vUv).r >= 1.0) {
+    // This pass runs at half size: its pixel centres fall between depth texels, so snap to one
+    // texel's centre, or the neighbours below could be the same texel and the normal vanish.
+    vec2 uv = (floor(vUv / uDepthTexel) + 0.5) * uDepthTexel;
+    if (texture(uDepth, uv).r >= 1.0) {
         fragColor = vec4(1.0);
         return;
     }
-    vec3 p = ViewPosition(vUv);
-    vec3 dx = ViewPosition(vUv + vec2(uDepthTexel.x, 0.0)) - p;
-    vec3 dy = ViewPosition(vUv + vec2(0.0, uDepthTexel.y)) - p;
+    vec3 p = ViewPosition(uv);
+    vec3 dx = ViewPosition(uv + vec2(uDepthTexel.x, 0.0)) - p;
+    vec3 dy = ViewPosition(uv + vec2(0.0, uDepthTexel.y)) - p;
     vec3 n = normalize(cross(dx, dy));
     if (dot(n, p) > 0.0) n = -n;
 
@@ -203,17 +226,21 @@ void main() {
     vec3 tr = t * c + b * s;
     vec3 br = b * c - t * s;
 
+    // Depth gets coarser with distance; so must the margin that counts a sample as hidden.
+    float bias = max(0.03 * uRadius, 0.004 * p.z * -1.0);
     float occlusion = 0.0;
     for (int i = 0; i < kSamples; ++i) {
         vec3 k = kKernel[i];
         vec3 q = p + (tr * k.x + br * k.y + n * k.z) * uRadius;
-        vec2 uv = q.xy / (-q.z * uTanHalf) * 0.5 + 0.5;
-        if (any(lessThan(uv, vec2(0.0))) || any(greaterThan(uv, vec2(1.0)))) continue;
-        float sceneZ = -Distance(uv);
+        vec2 at = q.xy / (-q.z * uTanHalf) * 0.5 + 0.5;
+        if (any(lessThan(at, vec2(0.0))) || any(greaterThan(at, vec2(1.0)))) continue;
+        float sceneZ = -Distance(at);
         float near = smoothstep(0.0, 1.0, uRadius / max(abs(p.z - sceneZ), 1e-4));
-        occlusion += (sceneZ >= q.z + 0.025 * uRadius ? 1.0 : 0.0) * near;
+        occlusion += (sceneZ >= q.z + bias ? 1.0 : 0.0) * near;
     }
-    float ao = clamp(1.0 - occlusion / float(kSamples) * uIntensity, 0.0, 1.0);
+    // Creases far off are smaller than a pixel: the effect fades out beyond 60 m.
+    float reach = 1.0 - smoothstep(40.0, 60.0, -p.z);
+    float ao = clamp(1.0 - occlusion / float(kSamples) * uIntensity * reach, 0.0, 1.0);
     fragColor = vec4(ao, ao, ao, 1.0);
 }
 )";

@@ -48,6 +48,7 @@ void SpriteBatch::Flush(const Mat4& viewProjection, SpriteShape shape) {
     program.Use();
     program.Set("uViewProjection", viewProjection);
     program.Set("uShape", static_cast<int>(shape));
+    program.Set("uEncode", encode ? 1 : 0);
     glBindVertexArray(vao.get());
     glBindBuffer(GL_ARRAY_BUFFER, buffer.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),

@@ -28,6 +28,8 @@ class SpriteBatch {
                   const Vec4& colorNear, const Vec4& colorFar);
     // Draws what was added with the given view-projection and edge shape, then empties.
     void Flush(const Mat4& viewProjection, SpriteShape shape);
+    // Write colours for the display (sRGB) rather than linear, from now on.
+    void SetEncode(bool on) { encode = on; }
     bool empty() const { return vertices.empty(); }
 
   private:
@@ -35,6 +37,7 @@ class SpriteBatch {
     VertexArray vao;
     Buffer buffer;
     std::vector<Vertex> vertices;
+    bool encode = false;
 };
 
 }  // namespace engine::gl
