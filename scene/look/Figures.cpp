@@ -65,7 +65,8 @@ std::vector<Part> BodyParts() {
          Region::Shirt,
          {0, 1, 0.515f, 0.64f},
          [](MeshBuilder& b) {
-             Torso(b, {Vec2(0.15f, -0.03f), Vec2(0.152f, 0.1f), Vec2(0.162f, 0.21f)});
+             Torso(b, {Vec2(0.15f, -0.03f), Vec2(0.152f, 0.1f), Vec2(0.162f, 0.21f),
+                       Vec2(0.166f, 0.25f)});
          }},
         {bone::Chest,
          "ChestMesh",
@@ -73,8 +74,9 @@ std::vector<Part> BodyParts() {
          Region::Shirt,
          {0, 1, 0.64f, 0.82f},
          [](MeshBuilder& b) {
-             Torso(b, {Vec2(0.162f, -0.01f), Vec2(0.19f, 0.12f), Vec2(0.195f, 0.19f),
-                       Vec2(0.16f, 0.24f), Vec2(0.07f, 0.28f)});
+             // Broad at the shoulders, so the arms grow out of the chest.
+             Torso(b, {Vec2(0.158f, -0.05f), Vec2(0.19f, 0.12f), Vec2(0.2f, 0.19f),
+                       Vec2(0.19f, 0.235f), Vec2(0.11f, 0.27f), Vec2(0.06f, 0.28f)});
          }},
         {bone::Neck,
          "NeckMesh",
@@ -82,7 +84,7 @@ std::vector<Part> BodyParts() {
          Region::Body,
          {},
          [](MeshBuilder& b) {
-             b.Cylinder(0.052f, 0.048f, 0.15f, 10, Translate(Vec3(0, -0.02f, 0)));
+             b.Cylinder(0.06f, 0.055f, 0.13f, 10, Translate(Vec3(0, -0.02f, 0)));
          }},
         {bone::Head,
          "HeadMesh",
@@ -91,7 +93,7 @@ std::vector<Part> BodyParts() {
          {},
          [](MeshBuilder& b) {
              b.Sphere(1, 20, 12,
-                      Translate(Vec3(0, 0.1f, 0.01f)) * Scale(Vec3(0.095f, 0.122f, 0.108f)));
+                      Translate(Vec3(0, 0.085f, 0.01f)) * Scale(Vec3(0.095f, 0.12f, 0.107f)));
          }},
     };
     for (const bool right : {false, true}) {
@@ -106,7 +108,7 @@ std::vector<Part> BodyParts() {
                          "FigureUpperArm",
                          Region::Shirt,
                          {0, 1, 0.85f, 1},
-                         [upperArm](MeshBuilder& b) { b.Limb(upperArm, 0.06f, 0.047f, 10); }});
+                         [upperArm](MeshBuilder& b) { b.Limb(upperArm, 0.056f, 0.047f, 10); }});
         parts.push_back({fore,
                          right ? "RightForeArmMesh" : "LeftForeArmMesh",
                          "FigureForeArm",
@@ -184,13 +186,14 @@ std::vector<Part> KitParts(FigureKit kit) {
                          Profile dome;
                          for (int i = 0; i <= 6; ++i) {
                              const float a = -0.25f + 1.82f * static_cast<float>(i) / 6;
-                             dome.push_back(Vec2(std::cos(a) * 0.128f, 0.1f + std::sin(a) * 0.14f));
+                             dome.push_back(
+                                 Vec2(std::cos(a) * 0.128f, 0.085f + std::sin(a) * 0.14f));
                          }
                          dome.back().x = 0;
                          b.Lathe(dome, 18, Translate(Vec3(0, 0, -0.005f)), true);
                          // The peak over the eyes.
                          b.Box(Vec3(0.2f, 0.012f, 0.07f),
-                               Translate(Vec3(0, 0.135f, 0.13f)) * Rotate(Vec3(-12, 0, 0)));
+                               Translate(Vec3(0, 0.12f, 0.13f)) * Rotate(Vec3(-12, 0, 0)));
                      }});
     parts.push_back({bone::Head,
                      "HelmetGrille",
@@ -198,11 +201,12 @@ std::vector<Part> KitParts(FigureKit kit) {
                      Region::Kit,
                      {0.9f, 1, 0.75f, 1},
                      [](MeshBuilder& b) {
-                         for (const float y : {0.03f, 0.075f, 0.115f})
+                         for (const float y : {0.015f, 0.06f, 0.1f})
                              b.Cylinder(0.006f, 0.006f, 0.2f, 6,
                                         Translate(Vec3(0.1f, y, 0.135f)) * Rotate(Vec3(0, 0, 90)));
                          for (const float x : {-0.095f, 0.095f})
-                             b.Cylinder(0.006f, 0.006f, 0.11f, 6, Translate(Vec3(x, 0.02f, 0.12f)));
+                             b.Cylinder(0.006f, 0.006f, 0.11f, 6,
+                                        Translate(Vec3(x, 0.005f, 0.12f)));
                      }});
     return parts;
 }
