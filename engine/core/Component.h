@@ -38,7 +38,8 @@ class Component {
     // Start-up: every component's registration runs before any component's wiring.
     virtual void OnRegister() {}
     virtual void OnWire() {}
-    // Once a frame while active and enabled.
+    // Once a frame while active and enabled. A component whose class leaves this as it is gets
+    // no frame steps at all (see GameObject::AddComponent).
     virtual void OnFrame() {}
     // Physics: first contact of a solid pair, and trigger volumes entered and left.
     virtual void OnContact(const Collision&) {}
@@ -73,7 +74,10 @@ class Component {
 
   private:
     friend class GameObject;
+    friend class Scene;
     GameObject* owner = nullptr;
+    // False when the component's class keeps Component's empty OnFrame.
+    bool framed = true;
     std::map<std::string, std::function<void()>, std::less<>> operations;
 };
 

@@ -12,18 +12,32 @@ GameObject::~GameObject() {
     components.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform; t; t = t->parent())
-        if (!t->gameObject->active) return false;
-    return true;
+void GameObject::RefreshHierarchyActive() {
+    const Transform* parent = transform.parent();
+    const bool now = active && (!parent || parent->gameObject->hierarchyActive);
+    if (now == hierarchyActive) return;  // and so for every descendant
+    hierarchyActive = now;
+    for (Transform* child : transform.Children()) child->gameObject->RefreshHierarchyActive();
 }
 
 void GameObject::SetActive(bool value) {
     if (active == value) return;
-    const bool wasActive = activeInHierarchy();
+    const bool wasActive = hierarchyActive;
     active = value;
-    const bool nowActive = activeInHierarchy();
-    if (wasActive != nowActive) NotifyActivation(nowActive);
+    // The whole subtree reads its new activity before any component hears of it.
+    RefreshHierarchyActive();
+    const bool nowActive = hierarchyActive;
+    if (wasActive != nowActive) {
+        owner->HierarchyActivityChanged();
+        NotifyActivation(nowActive);
+    }
+}
+
+void GameObject::HierarchyChanged() {
+    const bool wasActive = hierarchyActive;
+    RefreshHierarchyActive();
+    if (wasActive != hierarchyActive) owner->HierarchyActivityChanged();
+    owner->HierarchyChanged();
 }
 
 void GameObject::NotifyActivation(bool nowActive) {
@@ -36,10 +50,12 @@ void GameObject::NotifyActivation(bool nowActive) {
     }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, bool framed) {
     component->owner = this;
+    component->framed = framed;
     Component& ref = *component;
     components.push_back(std::move(component));
+    owner->ComponentsChanged();
     owner->ComponentAdded(ref);
 }
 

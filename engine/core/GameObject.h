@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -30,14 +31,14 @@ class GameObject {
 
     bool activeSelf() const { return active; }
     // Active itself and every parent active.
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return hierarchyActive; }
     void SetActive(bool value);
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component));
+        Attach(std::move(component), OverridesOnFrame<T>::value);
         return ref;
     }
     template <class T>
@@ -67,6 +68,17 @@ class GameObject {
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
   private:
+    friend class Transform;
+    // Whether T or a class between it and Component declares OnFrame. The component is made as
+    // exactly T, so this is known here; the frame loop passes over the rest. When the name
+    // cannot be looked at (not public), T is taken to have one.
+    template <class T, class = void>
+    struct OverridesOnFrame : std::true_type {};
+    template <class T>
+    struct OverridesOnFrame<
+        T, std::enable_if_t<std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>>>
+        : std::false_type {};
+
     template <class T>
     static void Collect(const GameObject& go, bool includeInactive, std::vector<T*>& out) {
         if (!includeInactive && !go.activeInHierarchy()) return;
@@ -75,11 +87,18 @@ class GameObject {
         for (const Transform* child : go.transform.Children())
             Collect<T>(*child->gameObject, includeInactive, out);
     }
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, bool framed);
     void NotifyActivation(bool nowActive);
+    // Called by the transform once it has a new parent.
+    void HierarchyChanged();
+    // Brings the kept hierarchy activity of this object and its descendants up to date.
+    void RefreshHierarchyActive();
 
     Scene* owner;
     bool active = true;
+    // active and every parent active; kept up to date by SetActive and re-parenting, as the
+    // frame loop, physics and the game ask for it many times a frame.
+    bool hierarchyActive = true;
     std::vector<std::unique_ptr<Component>> components;
 };
 

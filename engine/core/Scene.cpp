@@ -91,15 +91,22 @@ void Scene::Step(float realDeltaTime) {
             systems[i].second->FixedStep(Time::fixedDeltaTime);
     }
 
-    // 3. Frame steps. Objects created during the loop wait for the next frame.
-    std::vector<Component*> active;
-    for (const auto& o : objects) {
-        if (!o->activeInHierarchy()) continue;
-        for (const auto& c : o->Components())
-            if (c->enabled) active.push_back(c.get());
+    // 3. Frame steps. Objects created during the loop wait for the next frame, and so does a
+    // component enabled during it. `enabled` is a plain field, so it is read afresh every frame.
+    if (frameListBuilt != frameListChanges) {
+        frameCandidates.clear();
+        for (const auto& o : objects) {
+            if (!o->activeInHierarchy()) continue;
+            for (const auto& c : o->Components())
+                if (c->framed) frameCandidates.push_back(c.get());
+        }
+        frameListBuilt = frameListChanges;
     }
-    for (Component* c : active)
-        if (c->isActiveAndEnabled()) c->OnFrame();
+    frameSteps.clear();
+    for (Component* c : frameCandidates)
+        if (c->enabled) frameSteps.push_back(c);
+    for (Component* c : frameSteps)
+        if (c->enabled && c->gameObject().activeInHierarchy()) c->OnFrame();
 
     // 4. Sequences and delayed calls.
     sequencer.ResumeDue();
@@ -120,6 +127,8 @@ void Scene::DestroyQueued() {
     for (GameObject* go : destroyQueue) collect(collect, go);
     destroyQueue.clear();
     for (GameObject* go : doomed) go->transform.SetParent(nullptr, false);
+    ++frameListChanges;
+    ++hierarchyChanges;
     std::erase_if(objects, [&](const auto& o) {
         return std::find(doomed.begin(), doomed.end(), o.get()) != doomed.end();
     });

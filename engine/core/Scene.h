@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -87,6 +88,15 @@ class Scene {
 
     // Called by GameObject when a component is attached.
     void ComponentAdded(Component& component);
+    // Called by GameObject: a component was attached, or an object became active or inactive
+    // in the hierarchy, so the list of components that get frame steps is out of date.
+    void ComponentsChanged() { ++frameListChanges; }
+    void HierarchyActivityChanged() { ++frameListChanges; }
+    // Called by GameObject when an object gets a new parent.
+    void HierarchyChanged() { ++hierarchyChanges; }
+    // Changes whenever an object is re-parented or destroyed, so anything that found objects by
+    // their place in the tree (clip tracks by path) knows to look again.
+    std::uint64_t hierarchyVersion() const { return hierarchyChanges; }
 
   private:
     void DestroyQueued();
@@ -98,6 +108,15 @@ class Scene {
     std::vector<GameObject*> destroyQueue;
     double physicsOwed = 0;
     bool started = false;
+
+    // Components with a frame step on objects active in the hierarchy, in creation order, as
+    // of frameListBuilt.
+    std::vector<Component*> frameCandidates;
+    std::uint64_t frameListChanges = 0;
+    std::uint64_t frameListBuilt = ~std::uint64_t{0};
+    // The frame's snapshot of the candidates that are enabled; kept to reuse its memory.
+    std::vector<Component*> frameSteps;
+    std::uint64_t hierarchyChanges = 0;
 };
 
 }  // namespace engine

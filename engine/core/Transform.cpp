@@ -1,30 +1,102 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
+namespace {
+
+// Setting a value to what it holds already, to the bit, leaves the kept poses as they are.
+// Bits, not ==: 0 and -0 compare equal but need not stay equal through later arithmetic.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+void Transform::Invalidate() {
+    // A stale transform has only stale descendants, so there is nothing further to do.
+    if (stale) return;
+    stale = true;
+    matrixStale = true;
+    ++stamp;
+    for (Transform* child : children) child->Invalidate();
+}
+
+void Transform::Refresh() const {
+    if (!stale) return;
+    if (parentTransform) {
+        parentTransform->RefreshMatrix();
+        worldPosition = Vec3(parentTransform->worldMatrix * Vec4(localPos, 1));
+        worldRotation = parentTransform->worldRotation * localRot;
+        worldScale = parentTransform->worldScale * localScl;
+    } else {
+        worldPosition = localPos;
+        worldRotation = localRot;
+        worldScale = localScl;
+    }
+    stale = false;
+}
+
+void Transform::RefreshMatrix() const {
+    Refresh();
+    if (!matrixStale) return;
+    const Mat4 local = glm::translate(Mat4(1), localPos) * glm::mat4_cast(localRot) *
+                       glm::scale(Mat4(1), localScl);
+    if (parentTransform) {
+        parentTransform->RefreshMatrix();
+        worldMatrix = parentTransform->worldMatrix * local;
+    } else {
+        worldMatrix = local;
+    }
+    matrixStale = false;
+    inverseStale = true;
+}
+
 Vec3 Transform::position() const {
-    return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
+    Refresh();
+    return worldPosition;
 }
 
 void Transform::SetPosition(const Vec3& p) {
-    localPos = parentTransform ? parentTransform->InverseTransformPoint(p) : p;
+    SetLocalPosition(parentTransform ? parentTransform->InverseTransformPoint(p) : p);
 }
 
 Quat Transform::rotation() const {
-    return parentTransform ? parentTransform->rotation() * localRot : localRot;
+    Refresh();
+    return worldRotation;
 }
 
 void Transform::SetRotation(const Quat& q) {
-    localRot = parentTransform ? glm::inverse(parentTransform->rotation()) * q : q;
+    SetLocalRotation(parentTransform ? glm::inverse(parentTransform->rotation()) * q : q);
 }
 
 Vec3 Transform::lossyScale() const {
-    return parentTransform ? parentTransform->lossyScale() * localScl : localScl;
+    Refresh();
+    return worldScale;
+}
+
+void Transform::SetLocalPosition(const Vec3& p) {
+    if (SameBits(p, localPos)) return;
+    localPos = p;
+    Invalidate();
+}
+
+void Transform::SetLocalRotation(const Quat& q) {
+    if (SameBits(q, localRot)) return;
+    localRot = q;
+    Invalidate();
+}
+
+void Transform::SetLocalScale(const Vec3& s) {
+    if (SameBits(s, localScl)) return;
+    localScl = s;
+    Invalidate();
 }
 
 void Transform::LookAt(const Transform& target, const Vec3& worldUp) {
@@ -38,21 +110,26 @@ void Transform::LookAt(const Vec3& worldPoint, const Vec3& worldUp) {
 }
 
 void Transform::Rotate(const Vec3& eulerDegrees) {
-    localRot = localRot * EulerToQuat(eulerDegrees);
+    SetLocalRotation(localRot * EulerToQuat(eulerDegrees));
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1), localPos) * glm::mat4_cast(localRot) *
-                 glm::scale(Mat4(1), localScl);
-    return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+    RefreshMatrix();
+    return worldMatrix;
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
-    return Vec3(localToWorldMatrix() * Vec4(local, 1));
+    RefreshMatrix();
+    return Vec3(worldMatrix * Vec4(local, 1));
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(world, 1));
+    RefreshMatrix();
+    if (inverseStale) {
+        inverseWorldMatrix = glm::inverse(worldMatrix);
+        inverseStale = false;
+    }
+    return Vec3(inverseWorldMatrix * Vec4(world, 1));
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -65,10 +142,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     parentTransform = newParent;
     if (newParent) newParent->children.push_back(this);
+    Invalidate();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
     }
+    gameObject->HierarchyChanged();
 }
 
 Transform* Transform::Find(std::string_view path) const {
