@@ -91,16 +91,4 @@ float InscribedRadius(const ColliderShape& s, const Vec3& scale) {
     return kMinExtent;
 }
 
-Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
-    if (!object) return nullptr;
-    const btCollisionShape* shape = object->getCollisionShape();
-    if (!shape) return nullptr;
-    if (shape->isCompound()) {
-        const auto* compound = static_cast<const btCompoundShape*>(shape);
-        if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
-        return static_cast<Collider*>(compound->getChildShape(childIndex)->getUserPointer());
-    }
-    return static_cast<Collider*>(shape->getUserPointer());
-}
-
 }  // namespace engine

@@ -19,6 +19,7 @@ constexpr float kTouchDistance = 0.005f;
 }  // namespace
 
 void PhysicsState::StepAndReport(float dt) {
+    dispatcher.nearPhase.enabled = owner.passOverFarPairs;
     // Exactly one step of dt: the scene owns the fixed-step clock.
     world.stepSimulation(dt, 0);
     for (btCollisionObject* object : woken) object->setActivationState(ISLAND_SLEEPING);
@@ -88,10 +89,14 @@ void PhysicsState::Collect() {
         }
     }
 
-    nextContacts.clear();
-    nextOverlaps.clear();
     triggerEvents.clear();
     contactEvents.clear();
+    // Most steps only go on with what was already touching; then the sorting and searching
+    // below would find exactly the pairs they hold already.
+    if (SameAsLastStep()) return;
+
+    nextContacts.clear();
+    nextOverlaps.clear();
     for (const Seen& s : seen) {
         if (s.trigger) {
             const bool was = std::binary_search(overlaps.begin(), overlaps.end(), s.pair);
@@ -134,6 +139,29 @@ void PhysicsState::Collect() {
             triggerEvents.push_back({p, false});
     contacts.swap(nextContacts);
     overlaps.swap(nextOverlaps);
+    RememberSeen();
+}
+
+bool PhysicsState::SameAsLastStep() const {
+    if (pairsEdited || seen.size() != lastSeen.size()) return false;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const Seen& s = seen[i];
+        const Kept& k = lastSeen[i];
+        if (!(s.pair == k.pair) || s.trigger != k.trigger) return false;
+        if (k.member) continue;  // goes on touching whatever its distance now
+        if (s.minDistance <= (s.trigger ? 0 : kTouchDistance)) return false;
+    }
+    return true;
+}
+
+void PhysicsState::RememberSeen() {
+    lastSeen.clear();
+    for (const Seen& s : seen) {
+        const auto& kept = s.trigger ? overlaps : contacts;
+        lastSeen.push_back(
+            {s.pair, s.trigger, std::binary_search(kept.begin(), kept.end(), s.pair)});
+    }
+    pairsEdited = false;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // code sees Collider, Rigidbody and PhysicsWorld, never a Bullet type.
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,7 +50,18 @@ std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape, const V
 // Radius of the largest sphere that fits inside the scaled shape (for continuous detection).
 float InscribedRadius(const ColliderShape& shape, const Vec3& scale);
 // The collider behind a collision object, or behind one child of a body's compound shape.
-Collider* ColliderOf(const btCollisionObject* object, int childIndex);
+// Inline: every step asks it for every touching pair.
+inline Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
+    if (!object) return nullptr;
+    const btCollisionShape* shape = object->getCollisionShape();
+    if (!shape) return nullptr;
+    if (shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
+        return static_cast<Collider*>(compound->getChildShape(childIndex)->getUserPointer());
+    }
+    return static_cast<Collider*>(shape->getUserPointer());
+}
 
 // What the world keeps for one collider. A static collider or a trigger is a collision object
 // of its own; a solid collider under a Rigidbody lends its shape to that body.
@@ -63,6 +75,11 @@ struct ColliderBody {
     bool objectIsTrigger = false;
     Vec3 syncedCenter{0, 0, 0};  // world pose the object was last given
     Quat syncedRotation{1, 0, 0, 0};
+    // What the object was last brought up to date with: the transform's stamp after reading its
+    // pose, and the surface material. While they and the shape hold, a sync has nothing to do.
+    std::uint64_t syncedStamp = 0;
+    float syncedFriction = 0;
+    float syncedBounciness = 0;
 
     Rigidbody* owner = nullptr;     // nearest registered Rigidbody on the object or a parent
     Rigidbody* memberOf = nullptr;  // body whose shape holds this collider's shape

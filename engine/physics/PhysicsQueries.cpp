@@ -20,6 +20,20 @@ bool PassesTriggerRule(const btBroadphaseProxy* proxy, QueryTriggerInteraction t
            (proxy->m_collisionFilterGroup & group::Trigger) == 0;
 }
 
+// Whether any collider of the proxy's object is on a selected layer. Objects with none are
+// passed over before Bullet works out their distance: their hits would be dropped anyway.
+bool MaySelect(const btBroadphaseProxy* proxy, int layerMask) {
+    if (layerMask == LayerMask::All) return true;
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const btCollisionShape* shape = object ? object->getCollisionShape() : nullptr;
+    if (!shape) return false;
+    if (!shape->isCompound()) return Selected(ColliderOf(object, -1), layerMask);
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i)
+        if (Selected(ColliderOf(object, i), layerMask)) return true;
+    return false;
+}
+
 RaycastHit MakeHit(Collider& c, const Vec3& point, const Vec3& normal, float distance) {
     return {&c, c.attachedRigidbody(), &c.transform(), point, normal, distance};
 }
@@ -29,7 +43,7 @@ struct RayHits : btCollisionWorld::RayResultCallback {
         : from(f), to(t), layerMask(mask), triggers(q) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return PassesTriggerRule(proxy, triggers);
+        return PassesTriggerRule(proxy, triggers) && MaySelect(proxy, layerMask);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -57,7 +71,7 @@ struct SweepHits : btCollisionWorld::ConvexResultCallback {
         : length(len), layerMask(mask), triggers(q) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return PassesTriggerRule(proxy, triggers);
+        return PassesTriggerRule(proxy, triggers) && MaySelect(proxy, layerMask);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -83,7 +97,8 @@ struct OverlapHits : btCollisionWorld::ContactResultCallback {
         : probe(&p), layerMask(mask), triggers(q) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return proxy->m_clientObject != probe && PassesTriggerRule(proxy, triggers);
+        return proxy->m_clientObject != probe && PassesTriggerRule(proxy, triggers) &&
+               MaySelect(proxy, layerMask);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {

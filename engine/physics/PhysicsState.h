@@ -2,6 +2,7 @@
 // The physics world's private state; included only by the physics sources.
 #include <vector>
 
+#include "engine/physics/NearPhase.h"
 #include "engine/physics/PhysicsInternal.h"
 
 namespace engine {
@@ -61,7 +62,7 @@ struct PhysicsState {
 
     PhysicsWorld& owner;
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    NearPhaseDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     SceneDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
@@ -80,6 +81,8 @@ struct PhysicsState {
 
   private:
     void ResolveAttachments();
+    // True when a sync of the collider would find nothing to do.
+    bool Unchanged(const Collider& c) const;
     void SyncCollider(Collider& c);
     void SyncStandalone(Collider& c, const ColliderShape& shape, const Vec3& scale);
     void SyncBody(Rigidbody& r);
@@ -92,6 +95,10 @@ struct PhysicsState {
     void DropPairs(Collider& c, bool reportExits);
     void WriteBack();
     void Collect();
+    // True when the step's touching pairs are those of the last step, in the same order, with
+    // none newly touching and the kept pairs not edited since: nothing begins or ends.
+    bool SameAsLastStep() const;
+    void RememberSeen();
     void Dispatch();
 
     // Scratch reused from step to step.
@@ -102,6 +109,15 @@ struct PhysicsState {
         const btPersistentManifold* manifold;
     };
     std::vector<Seen> seen;
+    // The last step's seen pairs, and whether each was kept as overlapping or touching.
+    struct Kept {
+        ColliderPair pair;
+        bool trigger;
+        bool member;
+    };
+    std::vector<Kept> lastSeen;
+    // contacts or overlaps changed outside Collect since lastSeen was taken.
+    bool pairsEdited = true;
     std::vector<ColliderPair> nextContacts;
     std::vector<ColliderPair> nextOverlaps;
     std::vector<TriggerEvent> triggerEvents;

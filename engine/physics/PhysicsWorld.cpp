@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -20,6 +21,11 @@ btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b)
 }
 btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
     return (a->getRestitution() + b->getRestitution()) * 0.5f;
+}
+
+// Bits, not ==: a change between 0 and -0 is still a change.
+bool SameBits(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 // Bullet scales velocity by (1 - damping)^dt each step; drag scales it by 1 / (1 + drag * dt).
@@ -142,7 +148,23 @@ void PhysicsState::ResolveAttachments() {
     }
 }
 
+bool PhysicsState::Unchanged(const Collider& c) const {
+    const ColliderBody& cb = *c.body;
+    // A static collider or trigger that is in the world as it was at the last sync.
+    if (!cb.live || !cb.objectInWorld || cb.memberOf) return false;
+    const bool trigger = c.isTrigger;
+    if (trigger != cb.liveTrigger || cb.objectIsTrigger != trigger || (cb.owner && !trigger))
+        return false;
+    const GameObject& go = c.gameObject();
+    if (!c.enabled || !go.activeInHierarchy() || go.transform.worldStamp() != cb.syncedStamp)
+        return false;
+    if (!SameBits(c.friction, cb.syncedFriction) || !SameBits(c.bounciness, cb.syncedBounciness))
+        return false;
+    return c.Shape() == cb.builtShape;
+}
+
 void PhysicsState::SyncCollider(Collider& c) {
+    if (Unchanged(c)) return;
     ColliderBody& cb = *c.body;
     const bool want = c.enabled && c.gameObject().activeInHierarchy();
     const bool trigger = c.isTrigger;
@@ -194,6 +216,9 @@ void PhysicsState::SyncStandalone(Collider& c, const ColliderShape& shape, const
     btCollisionObject& object = *cb.object;
     object.setFriction(c.friction);
     object.setRestitution(c.bounciness);
+    cb.syncedFriction = c.friction;
+    cb.syncedBounciness = c.bounciness;
+    cb.syncedStamp = t.worldStamp();  // the pose has just been read
     if (cb.objectInWorld && cb.objectIsTrigger != c.isTrigger) RemoveObject(cb);
 
     if (!cb.objectInWorld) {
@@ -400,6 +425,7 @@ void PhysicsState::ApplySettings(Rigidbody& r) {
 }
 
 void PhysicsState::DropPairs(Collider& c, bool reportExits) {
+    pairsEdited = true;
     const auto involves = [&](const ColliderPair& p) { return p.a == &c || p.b == &c; };
     std::erase_if(contacts, involves);
     if (reportExits)

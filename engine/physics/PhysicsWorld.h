@@ -42,6 +42,10 @@ class PhysicsWorld : public SceneSystem {
     void SetGravity(const Vec3& g);
 
     bool triggerExitOnDisable = false;
+    // Pairs of simple shapes that touched nothing at the last step and are now plainly apart
+    // are not handed to Bullet's near phase, which would find nothing and keep nothing for them
+    // (see NearPhase.h). Off hands every pair to Bullet, for comparison; the results are the same.
+    bool passOverFarPairs = true;
 
     void FixedStep(float dt) override;
 

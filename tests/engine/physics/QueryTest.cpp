@@ -131,6 +131,33 @@ TEST_F(QueryTest, RayAgainstABodyOfSeveralCollidersNamesThePartItHits) {
               std::vector<Collider*>{left.GetComponent<Collider>()});
 }
 
+// A body whose parts sit on different layers: a masked query passes over the other objects
+// before measuring them, but never over the body for its one part on the layer.
+TEST_F(QueryTest, MaskedQueriesFindTheOnePartOfABodyOnTheirLayer) {
+    GameObject& figure = scene.CreateObject("figure");
+    figure.transform.SetPosition({0, 0, 5});
+    figure.AddComponent<Rigidbody>().SetUseGravity(false);
+    GameObject& body = scene.CreateObject("body", &figure.transform);
+    body.AddComponent<SphereCollider>().radius = 0.4f;
+    GameObject& hands = scene.CreateObject("hands", &figure.transform);
+    hands.transform.SetLocalPosition({1, 0, 0});
+    hands.AddComponent<SphereCollider>().radius = 0.4f;
+    hands.layer = fielders;
+    Box("wall", {0, 0, 3}, {4, 4, 0.2f});
+    scene.Start();
+    Frames(1);
+
+    const int mask = LayerMask::GetMask({"FielderMask"});
+    RaycastHit hit;
+    ASSERT_TRUE(world().Raycast({1, 0, 0}, {0, 0, 1}, 10, mask, &hit));
+    EXPECT_EQ(hit.collider->gameObject().name, "hands");
+    EXPECT_FALSE(world().Raycast({0, 0, 0}, {0, 0, 1}, 10, mask));
+    EXPECT_EQ(Names(world().SphereCastAll({1, 0, 0}, 0.5f, {0, 0, 1}, 10, mask)),
+              (std::vector<std::string>{"hands"}));
+    EXPECT_EQ(world().OverlapSphere({0.5f, 0, 5}, 0.6f, mask),
+              std::vector<Collider*>{hands.GetComponent<Collider>()});
+}
+
 // Queries see the scene as it is now, not as it was at the last step.
 TEST_F(QueryTest, QueriesSeeWhatMovedSinceTheLastStep) {
     Rigidbody& ball = Ball("ball", {0, 30, 0});

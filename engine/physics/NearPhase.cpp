@@ -1,0 +1,120 @@
+// The world's near phase: Bullet's own, less the pairs it would find nothing for.
+#include "engine/physics/NearPhase.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Beyond float rounding at stadium scale, on top of the pair's own contact breaking threshold.
+constexpr btScalar kSlack = 0.05f;
+
+// A box in world space that holds the whole shape: centre, axes and half extents.
+struct Box {
+    btVector3 centre;
+    btMatrix3x3 axes;
+    btVector3 half;
+};
+
+// Shapes whose every point lies inside their Bullet box (margins included); compounds are left
+// out, as their children's algorithms come and go with the children's own boxes.
+bool Boxable(const btCollisionShape& shape) {
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE:
+        case SPHERE_SHAPE_PROXYTYPE:
+        case CAPSULE_SHAPE_PROXYTYPE:
+        case CYLINDER_SHAPE_PROXYTYPE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+Box BoxOf(const btCollisionObject& object) {
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+    const btTransform& pose = object.getWorldTransform();
+    return {pose(0.5f * (lo + hi)), pose.getBasis(), 0.5f * (hi - lo)};
+}
+
+// True when an axis of the two boxes (their faces' normals and the crosses of their edges)
+// keeps them more than `gap` apart. Distances along a cross of two edges are read unscaled; as
+// such an axis is no longer than one, that only ever understates the gap.
+bool SeparatedBy(const Box& a, const Box& b, btScalar gap) {
+    btScalar r[3][3], absR[3][3];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = a.axes.getColumn(i).dot(b.axes.getColumn(j));
+            // The small addition keeps near-parallel edges from making a false axis.
+            absR[i][j] = std::abs(r[i][j]) + 1e-5f;
+        }
+    }
+    const btVector3 d = b.centre - a.centre;
+    const btScalar t[3] = {d.dot(a.axes.getColumn(0)), d.dot(a.axes.getColumn(1)),
+                           d.dot(a.axes.getColumn(2))};
+    for (int i = 0; i < 3; ++i) {
+        const btScalar rb =
+            b.half[0] * absR[i][0] + b.half[1] * absR[i][1] + b.half[2] * absR[i][2];
+        if (std::abs(t[i]) > a.half[i] + rb + gap) return true;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const btScalar ra =
+            a.half[0] * absR[0][j] + a.half[1] * absR[1][j] + a.half[2] * absR[2][j];
+        const btScalar tj = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+        if (std::abs(tj) > ra + b.half[j] + gap) return true;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const btScalar ra = a.half[i1] * absR[i2][j] + a.half[i2] * absR[i1][j];
+            const btScalar rb = b.half[j1] * absR[i][j2] + b.half[j2] * absR[i][j1];
+            const btScalar tij = t[i2] * r[i1][j] - t[i1] * r[i2][j];
+            if (std::abs(tij) > ra + rb + gap) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool NearPhase::NothingToFind(const btBroadphasePair& pair, const btCollisionObject& o0,
+                              const btCollisionObject& o1) {
+    // Its first meeting makes the pair's algorithm and manifold: Bullet's to do.
+    if (!pair.m_algorithm) return false;
+    if (!Boxable(*o0.getCollisionShape()) || !Boxable(*o1.getCollisionShape())) return false;
+    scratch.resizeNoInitialize(0);
+    pair.m_algorithm->getAllContactManifolds(scratch);
+    if (scratch.size() == 0) return false;
+    btScalar threshold = 0;
+    for (int i = 0; i < scratch.size(); ++i) {
+        if (scratch[i]->getNumContacts() > 0) return false;
+        threshold = std::max(threshold, scratch[i]->getContactBreakingThreshold());
+    }
+    // Bullet makes a point only for surfaces within the threshold, and keeps one only while its
+    // two ends stay within the threshold along and across the normal: beyond twice that, its
+    // pass would leave the empty manifold empty.
+    return SeparatedBy(BoxOf(o0), BoxOf(o1), 2 * threshold + kSlack);
+}
+
+void NearPhase::Callback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                         const btDispatcherInfo& info) {
+    const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    // Two sleepers, or a filtered pair: Bullet's own callback does nothing for them either.
+    if (!dispatcher.needsCollision(o0, o1)) return;
+    auto& self = static_cast<NearPhaseDispatcher&>(dispatcher).nearPhase;
+    if (self.enabled && info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE &&
+        self.NothingToFind(pair, *o0, *o1))
+        return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+NearPhaseDispatcher::NearPhaseDispatcher(btCollisionConfiguration* configuration)
+    : btCollisionDispatcher(configuration) {
+    setNearCallback(&NearPhase::Callback);
+}
+
+}  // namespace engine

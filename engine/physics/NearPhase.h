@@ -1,0 +1,35 @@
+#pragma once
+// The physics world's near phase; included only by the physics sources.
+#include <btBulletDynamicsCommon.h>
+
+namespace engine {
+
+// Bullet's near phase works out contact points for every pair whose boxes overlap and one of
+// which is awake, each step. A pair of simple shapes (box, sphere, capsule, cylinder) that had
+// no contact point after the last step and is now plainly far apart would get none again and
+// keep none: it is passed over, and everything Bullet keeps for it stays exactly as Bullet's
+// own pass would have left it. Fielders' hand volumes moving beside the boundary turf's panels
+// are the usual case.
+class NearPhase {
+  public:
+    // The dispatcher's near callback.
+    static void Callback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                         const btDispatcherInfo& info);
+
+    bool enabled = true;
+
+  private:
+    bool NothingToFind(const btBroadphasePair& pair, const btCollisionObject& o0,
+                       const btCollisionObject& o1);
+
+    btManifoldArray scratch;  // reused from pair to pair
+};
+
+// Bullet's dispatcher with the near phase above.
+class NearPhaseDispatcher : public btCollisionDispatcher {
+  public:
+    explicit NearPhaseDispatcher(btCollisionConfiguration* configuration);
+    NearPhase nearPhase;
+};
+
+}  // namespace engine
