@@ -56,7 +56,7 @@ void Animation::Advance(float deltaTime) {
     const AnimationClip& c = *current;
     const bool finished = !c.looping && elapsed >= c.length;
     if (finished) elapsed = c.length;
-    c.Sample(transform(), c.LocalTime(elapsed));
+    Pose(c, c.LocalTime(elapsed));
     if (finished) current = nullptr;
 }
 

@@ -1,9 +1,12 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,6 +21,11 @@ void ForEachGraphicColor(GameObject& go, F&& apply) {
     if (auto* g = go.GetComponent<Image>()) apply(g->color);
     if (auto* g = go.GetComponent<RawImage>()) apply(g->color);
     if (auto* g = go.GetComponent<Text>()) apply(g->color);
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 void Apply(Transform& target, ClipProperty property, const Vec4& v) {
@@ -60,6 +68,23 @@ Vec4 ClipTrack::Evaluate(float time) const {
     return prev->value + (next->value - prev->value) * f;
 }
 
+Vec4 ClipTrack::Evaluate(float time, size_t& hint) const {
+    if (keys.empty()) return Vec4(0);
+    if (time <= keys.front().time) return keys.front().value;
+    if (time >= keys.back().time) return keys.back().value;
+    // Key times rise strictly, so the span that holds the moment is the one upper_bound finds.
+    if (hint + 1 >= keys.size() || !(keys[hint].time <= time && time < keys[hint + 1].time)) {
+        const auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                           [](float t, const Keyframe& k) { return t < k.time; });
+        hint = static_cast<size_t>(next - keys.begin()) - 1;
+    }
+    const Keyframe& prev = keys[hint];
+    const Keyframe& next = keys[hint + 1];
+    const float span = next.time - prev.time;
+    const float f = span > 0 ? (time - prev.time) / span : 1.0f;
+    return prev.value + (next.value - prev.value) * f;
+}
+
 void AnimationClip::AddKey(std::string_view path, ClipProperty property, float time,
                            const Vec4& value) {
     auto track = std::find_if(tracks.begin(), tracks.end(), [&](const ClipTrack& t) {
@@ -68,6 +93,7 @@ void AnimationClip::AddKey(std::string_view path, ClipProperty property, float t
     if (track == tracks.end()) {
         tracks.push_back(ClipTrack{std::string(path), property, {}});
         track = tracks.end() - 1;
+        revision = NextRevision();
     }
     auto& keys = track->keys;
     const auto at = std::lower_bound(keys.begin(), keys.end(), time,
@@ -96,6 +122,48 @@ void AnimationClip::Sample(Transform& root, float time) const {
     for (const ClipTrack& track : tracks) {
         Transform* target = track.path.empty() ? &root : root.Find(track.path);
         if (target) Apply(*target, track.property, track.Evaluate(time));
+    }
+}
+
+std::uint64_t AnimationClip::NextRevision() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+void AnimationClip::Bind(Transform& root, ClipBinding& binding) const {
+    const std::uint64_t hierarchy = root.gameObject->scene().hierarchyVersion();
+    if (binding.clip == this && binding.root == &root && binding.clipRevision == revision &&
+        binding.trackCount == tracks.size() && binding.hierarchyVersion == hierarchy)
+        return;
+    binding.clip = this;
+    binding.root = &root;
+    binding.clipRevision = revision;
+    binding.trackCount = tracks.size();
+    binding.hierarchyVersion = hierarchy;
+    binding.targets.clear();
+    for (const ClipTrack& track : tracks)
+        binding.targets.push_back({track.path.empty() ? &root : root.Find(track.path)});
+}
+
+void AnimationClip::Sample(Transform& root, float time, ClipBinding& binding) const {
+    Bind(root, binding);
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        ClipBinding::Target& target = binding.targets[i];
+        if (!target.transform) continue;
+        const ClipTrack& track = tracks[i];
+        const Vec4 value = track.Evaluate(time, target.span);
+        if (track.property != ClipProperty::LocalEulerAngles) {
+            Apply(*target.transform, track.property, value);
+            continue;
+        }
+        // Writing the same angles over the rotation they made would change nothing.
+        if (target.written && SameBits(value, target.value) &&
+            SameBits(target.transform->localRotation(), target.rotation))
+            continue;
+        Apply(*target.transform, track.property, value);
+        target.written = true;
+        target.value = value;
+        target.rotation = target.transform->localRotation();
     }
 }
 

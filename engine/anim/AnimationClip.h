@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,34 @@ struct ClipTrack {
 
     // The value at a moment: linear between keys, held before the first and after the last.
     Vec4 Evaluate(float time) const;
+    // The same, starting the search for the moment's keys at `hint`, the index of the key that
+    // began the span last found, and leaving the new one there: a player asks for moments
+    // that mostly fall in the span of the frame before.
+    Vec4 Evaluate(float time, size_t& hint) const;
+};
+
+class AnimationClip;
+
+// Where the tracks of one clip land under one root: the objects their paths lead to, found once
+// and kept while the clip's tracks and the scene's hierarchy stay as they were (objects
+// re-parented, created under the root or destroyed make it look again; renaming an object
+// does not).
+struct ClipBinding {
+    const AnimationClip* clip = nullptr;
+    const Transform* root = nullptr;
+    std::uint64_t clipRevision = 0;
+    size_t trackCount = 0;
+    std::uint64_t hierarchyVersion = 0;
+    // One per track. An Euler track remembers the angles it last wrote and the rotation they
+    // made, so the same angles on an untouched bone are not turned into a rotation again.
+    struct Target {
+        Transform* transform = nullptr;  // nullptr where the path leads nowhere
+        size_t span = 0;                 // hint for ClipTrack::Evaluate
+        bool written = false;
+        Vec4 value{0, 0, 0, 0};
+        Quat rotation{1, 0, 0, 0};
+    };
+    std::vector<Target> targets;
 };
 
 // A keyframed animation of an object tree: camera moves, screen slides and fades, and the poses
@@ -80,9 +109,19 @@ class AnimationClip {
     // Poses the tree under root as the clip has it at time (clip seconds). Tracks whose path
     // is not found, or whose object lacks the property, are skipped.
     void Sample(Transform& root, float time) const;
+    // The same, finding the tracks' objects through a binding that players keep from frame to
+    // frame; the binding is brought up to date first when it is for another clip or root, or
+    // out of date.
+    void Sample(Transform& root, float time, ClipBinding& binding) const;
 
   private:
+    void Bind(Transform& root, ClipBinding& binding) const;
+
     std::vector<ClipTrack> tracks;
+    // Names this clip's list of track paths; a new track gives it a new one. A copy shares
+    // its original's until either gains a track.
+    std::uint64_t revision = NextRevision();
+    static std::uint64_t NextRevision();
 };
 
 }  // namespace engine

@@ -17,6 +17,13 @@ void AnimationDriver::Track() {
     tracked = true;
 }
 
+void AnimationDriver::Pose(const AnimationClip& clip, float time) {
+    auto it = std::find_if(bindings.begin(), bindings.end(),
+                           [&](const ClipBinding& b) { return b.clip == &clip; });
+    if (it == bindings.end()) it = bindings.emplace(bindings.end());
+    clip.Sample(transform(), time, *it);
+}
+
 void AnimationSystem::Add(AnimationDriver& driver) {
     drivers.push_back(&driver);
 }

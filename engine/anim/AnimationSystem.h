@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 
@@ -22,9 +23,14 @@ class AnimationDriver : public Component {
   protected:
     // Joins the scene's animation system; harmless when already in.
     void Track();
+    // Poses this object's tree as the clip has it at time (clip seconds). Where each track
+    // lands is found on the clip's first use and kept (see ClipBinding).
+    void Pose(const AnimationClip& clip, float time);
 
   private:
     bool tracked = false;
+    // One per clip this driver has posed; a figure plays a handful.
+    std::vector<ClipBinding> bindings;
 };
 
 // Advances every clip player and animator at the end of the frame: after the frame steps and

@@ -104,25 +104,47 @@ void Animator::SetInteger(std::string_view name, int value) {
 }
 
 int Animator::GetInteger(std::string_view name) const {
-    const int index = ParameterIndex(name);
+    return ValueAt(ParameterIndex(name));
+}
+
+int Animator::ValueAt(int index) const {
     if (index < 0) return 0;
     const auto i = static_cast<size_t>(index);
-    return controller == bound ? values[i] : controller->Parameters()[i].defaultValue;
+    // A parameter added to the controller after this animator started has its default.
+    return controller == bound && i < values.size() ? values[i]
+                                                    : controller->Parameters()[i].defaultValue;
 }
 
 void Animator::Stop() {
     playing = false;
 }
 
+void Animator::ResolveTransitions() {
+    if (resolvedFor == bound && resolvedRevision == bound->revision()) return;
+    resolvedFor = bound;
+    resolvedRevision = bound->revision();
+    resolved.clear();
+    for (const AnimatorTransition& t : bound->Transitions()) {
+        ResolvedTransition r{};
+        r.from = t.from.empty() ? kUnnamed : bound->FindState(t.from);
+        r.to = t.to.empty() ? kUnnamed : bound->FindState(t.to);
+        r.parameter = t.parameter.empty() ? kUnnamed : ParameterIndex(t.parameter);
+        r.equals = t.equals;
+        r.atEnd = t.atEnd;
+        resolved.push_back(r);
+    }
+}
+
 bool Animator::FireTransition() {
     if (!bound || current < 0) return false;
-    const std::string& here = bound->States()[static_cast<size_t>(current)].name;
-    for (const AnimatorTransition& t : bound->Transitions()) {
-        if (!t.from.empty() && t.from != here) continue;
-        const int target = t.to.empty() ? bound->DefaultStateIndex() : bound->FindState(t.to);
-        if (target < 0 || target == current) continue;
-        if (!t.parameter.empty() && GetInteger(t.parameter) != t.equals) continue;
+    ResolveTransitions();
+    // Every condition is a plain test, so the cheap ones go first.
+    for (const ResolvedTransition& t : resolved) {
+        if (t.from != kUnnamed && t.from != current) continue;
         if (t.atEnd && !Ended()) continue;
+        if (t.parameter != kUnnamed && ValueAt(t.parameter) != t.equals) continue;
+        const int target = t.to == kUnnamed ? bound->DefaultStateIndex() : t.to;
+        if (target < 0 || target == current) continue;
         Enter(target);
         return true;
     }
@@ -138,7 +160,7 @@ void Animator::Advance(float deltaTime) {
     if (s.clip) {
         const float local = s.clip->LocalTime(stateTime);
         if (current != sampledState || local != sampledTime) {
-            s.clip->Sample(transform(), local);
+            Pose(*s.clip, local);
             sampledState = current;
             sampledTime = local;
         }

@@ -59,8 +59,24 @@ class Animator : public AnimationDriver {
     void Enter(int stateIndex, float stateSeconds = 0);
     bool Ended() const;
     int ParameterIndex(std::string_view name) const;
+    // The value of the parameter at that index; 0 for -1.
+    int ValueAt(int index) const;
     // Takes the first transition whose conditions hold; false when none does.
     bool FireTransition();
+    // Brings the transitions' state and parameter indices up to date with the controller.
+    void ResolveTransitions();
+
+    // A transition of the bound controller with its names looked up.
+    // Indices are -1 where a name is not found, or kUnnamed where none is given: any state
+    // for from, the default state for to, no condition for the parameter.
+    struct ResolvedTransition {
+        int from;
+        int to;
+        int parameter;
+        int equals;
+        bool atEnd;
+    };
+    static constexpr int kUnnamed = -2;
 
     const AnimatorController* bound = nullptr;
     std::vector<int> values;  // parallel to the controller's parameters
@@ -70,6 +86,10 @@ class Animator : public AnimationDriver {
     // The last pose written, to skip writing the same pose again while nothing moves.
     int sampledState = -1;
     float sampledTime = -1;
+    // The transitions of `resolvedFor` as its revision `resolvedRevision` had them.
+    std::vector<ResolvedTransition> resolved;
+    const AnimatorController* resolvedFor = nullptr;
+    std::uint64_t resolvedRevision = 0;
 };
 
 }  // namespace engine

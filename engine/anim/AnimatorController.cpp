@@ -1,9 +1,20 @@
 #include "engine/anim/AnimatorController.h"
 
+#include <atomic>
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+std::uint64_t NextRevision() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+}  // namespace
 
 float AnimatorState::Length() const {
     return clip ? clip->length : length;
@@ -13,6 +24,7 @@ bool AnimatorState::Loops() const {
 }
 
 AnimatorState& AnimatorController::Add(AnimatorState state) {
+    changes = NextRevision();
     if (int existing = FindState(state.name); existing >= 0) {
         Log::Error("AnimatorController " + name + ": state " + state.name +
                    " added twice; the later one is kept");
@@ -44,6 +56,7 @@ AnimatorState& AnimatorController::AddState(std::string stateName, float length,
 }
 
 void AnimatorController::AddParameter(std::string parameterName, int defaultValue) {
+    changes = NextRevision();
     for (AnimatorParameter& p : parameters) {
         if (p.name == parameterName) {
             p.defaultValue = defaultValue;
@@ -62,6 +75,7 @@ void AnimatorController::AddTransition(AnimatorTransition t) {
     if (!t.parameter.empty() && !FindParameter(t.parameter))
         return reject("no parameter named " + t.parameter);
     if (t.parameter.empty() && !t.atEnd) return reject("it has no condition");
+    changes = NextRevision();
     transitions.push_back(std::move(t));
 }
 

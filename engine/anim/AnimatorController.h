@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,8 @@ struct AnimatorTransition {
 };
 
 // The states, parameters and transitions that a family of figures shares. Many animators may
-// use one controller; each keeps its own current state and parameter values.
+// use one controller; each keeps its own current state and parameter values. A state keeps the
+// name it was added with.
 class AnimatorController {
   public:
     AnimatorController() = default;
@@ -80,10 +82,15 @@ class AnimatorController {
     const std::vector<AnimatorState>& States() const { return states; }
     const std::vector<AnimatorParameter>& Parameters() const { return parameters; }
     const std::vector<AnimatorTransition>& Transitions() const { return transitions; }
+    // Changes whenever a state, parameter or transition is added, so animators know to look
+    // their transitions' states and parameters up again.
+    std::uint64_t revision() const { return changes; }
 
   private:
     AnimatorState& Add(AnimatorState state);
 
+    // Unique to the controller's contents: a copy shares it until either is changed.
+    std::uint64_t changes = 0;
     std::vector<AnimatorState> states;
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorTransition> transitions;
