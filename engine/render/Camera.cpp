@@ -11,7 +11,9 @@
 namespace engine {
 
 Camera* Camera::Main(const Scene& scene) {
-    for (GameObject* go : scene.FindGameObjectsWithTag("MainCamera")) {
+    // Asked every frame (the swipe trail, the renderer): a plain walk, no list made.
+    for (const auto& go : scene.Objects()) {
+        if (!go->CompareTag("MainCamera") || !go->activeInHierarchy()) continue;
         Camera* cam = go->GetComponent<Camera>();
         if (cam && cam->enabled) return cam;
     }
