@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/FocusPause.h"
@@ -120,7 +121,14 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
     // A timed run plays the same fixed frames as fast as it can, so runs compare.
     std::unique_ptr<engine::sdl::SdlAudioOutput> audio =
         timed ? nullptr : engine::sdl::SdlAudioOutput::Open();
-    GameSession session(options);
+    // The stadium is built on a thread of its own while the driver builds its shaders here:
+    // the two are the slow part of the start, and they share nothing.
+    std::unique_ptr<GameSession> built;
+    {
+        std::jthread builder([&] { built = std::make_unique<GameSession>(options); });
+        renderer.WarmUp(window.pixelWidth(), window.pixelHeight());
+    }
+    GameSession& session = *built;
     if (!session.error().empty()) {
         std::fprintf(stderr, "%s\n", session.error().c_str());
         return 2;

@@ -92,6 +92,18 @@ TEST_F(GlTest, TheDirectAndTheCompositedPathsAgree) {
     EXPECT_LE(worst, 3);
 }
 
+// Warming the driver up draws a scene of its own and leaves nothing of it behind.
+TEST_F(GlTest, WarmingUpLeavesTheNextFrameAsItWouldBe) {
+    TestWorld world;
+    world.Ground();
+    world.Ball();
+    world.Settle();
+    const Picture before = Draw(world.scene);
+    engine::gl::OffscreenImage image(320, 180);
+    renderer().WarmUp(320, 180, image.framebuffer());
+    EXPECT_EQ(Draw(world.scene).DifferenceFrom(before), 0.0);
+}
+
 TEST_F(GlTest, TextureOffsetAndTilingMoveThePicture) {
     TestWorld world({0, 0, -3}, {0, 0, 0});
     auto& tex = world.scene.System<engine::AssetStore>().Add<engine::Texture>("halves", 2, 1);

@@ -47,6 +47,12 @@ class GlRenderer {
     // scene's current frame without drawing, for frames that are not shown. Render does it
     // too; a frame is observed once however often it is called.
     void Observe(const Scene& scene);
+    // Draws a small scene of every kind of thing the renderer draws (lit, unlit, blended and
+    // textured surfaces, shadows, particles, a trail, pictures and text, with and without
+    // ambient occlusion) into the framebuffer, so that the driver has built its shaders for
+    // them before the first frame that counts. A software driver builds them on first use,
+    // which would otherwise stall that frame.
+    void WarmUp(int width, int height, unsigned framebuffer = 0);
     // Forgets every GL copy of the scene's meshes and textures, and every particle and trail.
     // Called by itself when it is handed another scene.
     void ClearCaches();
