@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -13,9 +15,27 @@ namespace {
 // Enough queued to ride out an uneven frame; more only delays what the player hears.
 constexpr float kLeadSeconds = 0.05f;
 constexpr float kMaxQueuedSeconds = 0.25f;
+
+// A machine with no sound card and no sound server: asking ALSA anyway only fills the
+// terminal with its complaints before it fails.
+bool NoSoundAnywhere() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists("/dev/snd", ec) || std::getenv("PULSE_SERVER") || std::getenv("SDL_AUDIODRIVER"))
+        return false;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime) return true;
+    return !fs::exists(fs::path(runtime) / "pulse" / "native", ec) &&
+           !fs::exists(fs::path(runtime) / "pipewire-0", ec);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
+    if (NoSoundAnywhere()) {
+        Log::Error("Audio: no sound device (no sound card or sound server); the game runs silent");
+        return nullptr;
+    }
     auto audio = std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO);
     if (!audio->ok()) {
         Log::Error("Audio: no sound system (" + audio->error() + "); the game runs silent");
