@@ -12,6 +12,9 @@ class BoxCollider : public Collider {
     ColliderShape Shape() const override {
         return {.kind = ShapeKind::Box, .center = center, .size = size};
     }
+    bool ShapeIs(const ColliderShape& shape) const override {
+        return BoxCollider::Shape() == shape;
+    }
 };
 
 }  // namespace engine

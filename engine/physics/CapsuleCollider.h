@@ -19,6 +19,9 @@ class CapsuleCollider : public Collider {
                 .height = height,
                 .direction = direction};
     }
+    bool ShapeIs(const ColliderShape& shape) const override {
+        return CapsuleCollider::Shape() == shape;
+    }
 };
 
 }  // namespace engine

@@ -54,6 +54,9 @@ class Collider : public Component {
 
     // The geometry, from the derived class's fields.
     virtual ColliderShape Shape() const = 0;
+    // Whether Shape() gives exactly this; asked of every collider every step, so the shapes
+    // answer without the extra call.
+    virtual bool ShapeIs(const ColliderShape& shape) const { return Shape() == shape; }
 
     // The nearest Rigidbody on this object or a parent, or nullptr for a static collider.
     Rigidbody* attachedRigidbody() const;

@@ -18,6 +18,9 @@ class CylinderCollider : public Collider {
                 .height = height,
                 .direction = direction};
     }
+    bool ShapeIs(const ColliderShape& shape) const override {
+        return CylinderCollider::Shape() == shape;
+    }
 };
 
 }  // namespace engine

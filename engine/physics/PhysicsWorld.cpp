@@ -160,7 +160,7 @@ bool PhysicsState::Unchanged(const Collider& c) const {
         return false;
     if (!SameBits(c.friction, cb.syncedFriction) || !SameBits(c.bounciness, cb.syncedBounciness))
         return false;
-    return c.Shape() == cb.builtShape;
+    return c.ShapeIs(cb.builtShape);
 }
 
 void PhysicsState::SyncCollider(Collider& c) {

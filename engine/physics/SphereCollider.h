@@ -12,6 +12,9 @@ class SphereCollider : public Collider {
     ColliderShape Shape() const override {
         return {.kind = ShapeKind::Sphere, .center = center, .radius = radius};
     }
+    bool ShapeIs(const ColliderShape& shape) const override {
+        return SphereCollider::Shape() == shape;
+    }
 };
 
 }  // namespace engine
