@@ -8,8 +8,8 @@ namespace engine {
 // which is awake, each step. A pair of simple shapes (box, sphere, capsule, cylinder) that had
 // no contact point after the last step and is now plainly far apart would get none again and
 // keep none: it is passed over, and everything Bullet keeps for it stays exactly as Bullet's
-// own pass would have left it. Fielders' hand volumes moving beside the boundary turf's panels
-// are the usual case.
+// own pass would have left it. A volume carried about among turned static boxes, inside their
+// bounding boxes but clear of the boxes themselves, is the usual case.
 class NearPhase {
   public:
     // The dispatcher's near callback.

@@ -11,7 +11,7 @@
 namespace engine {
 
 Camera* Camera::Main(const Scene& scene) {
-    // Asked every frame (the swipe trail, the renderer): a plain walk, no list made.
+    // Asked every frame: a plain walk, no list made.
     for (const auto& go : scene.Objects()) {
         if (!go->CompareTag("MainCamera") || !go->activeInHierarchy()) continue;
         Camera* cam = go->GetComponent<Camera>();
