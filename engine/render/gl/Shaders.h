@@ -94,8 +94,8 @@ void main() {
         h8 *= h8;
         float h32 = h8 * h8;
         h32 *= h32;
-        float spec = h32 * h8 * 0.06;
-        color = albedo.rgb * (ambient + uSunColor * ndl * sun) + uSunColor * spec * sun;
+        float shine = h32 * h8 * 0.06;
+        color = albedo.rgb * (ambient + uSunColor * ndl * sun) + uSunColor * shine * sun;
     }
     if (uFog.z > 0.5) {
         float f = clamp((distance(uCameraPosition, vWorld) - uFog.x) / max(uFog.y - uFog.x, 0.001),
