@@ -17,6 +17,7 @@
 #include "engine/render/PostEffect.h"
 #include "engine/render/Renderer.h"
 #include "game/My_Scripts/BallCollision.h"
+#include "game/My_Scripts/DressingRoom.h"
 #include "scene/batting/BatGrip.h"
 #include "scene/figures/Skeleton.h"
 #include "scene/look/Figures.h"
@@ -270,6 +271,17 @@ void AddConfetti(engine::Scene& scene) {
     }
 }
 
+// The dressing room's team shirts become the look's printed ones (same team order): colour,
+// trim, side panels and the number on the back.
+void PrintTeamShirts(engine::Scene& scene, const LookAssets& a) {
+    for (const auto& o : scene.Objects()) {
+        auto* room = o->GetComponent<game::DressingRoom>();
+        if (!room) continue;
+        const size_t teams = std::min(room->proTeamJerseyTexs.size(), a.jerseyTextures.size());
+        for (size_t i = 0; i < teams; ++i) room->proTeamJerseyTexs[i] = a.jerseyTextures[i];
+    }
+}
+
 // The match camera sees the ground through ambient occlusion, on from the start (the game's
 // frame-rate guard may switch it off). A camera built without the effect gets one.
 void TuneAmbientOcclusion(engine::Scene& scene) {
@@ -299,6 +311,7 @@ void DressExistingObjects(engine::Scene& scene) {
             DressFigure(scene, go->transform, FigureStyle{KitFromName(go->name)});
     }
     AddConfetti(scene);
+    PrintTeamShirts(scene, a);
     TuneAmbientOcclusion(scene);
 }
 

@@ -10,7 +10,8 @@ namespace scene::look {
 // strip, the stumps, the ball and the harness balls, the aim cursor, markers), the bat, bails
 // on the stumps, the wicket at the bowler's end, and every figure skeleton not yet dressed
 // (batsmen and keeper with their kit), the confetti of the boundary celebrations when the ball
-// has none. Also sets the camera's ambient occlusion to suit the ground's scale.
+// has none, and the dressing room's printed team shirts. Also gives the match camera its
+// ambient occlusion, set to suit the ground's scale.
 void DressExistingObjects(engine::Scene& scene);
 
 }  // namespace scene::look

@@ -5,9 +5,13 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PostEffect.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "game/My_Scripts/DressingRoom.h"
 #include "scene/Stadium.h"
 #include "scene/look/Figures.h"
+#include "scene/look/LookAssets.h"
 #include "scene/look/MeshBuilder.h"
 
 namespace {
@@ -106,6 +110,26 @@ TEST(StadiumLook, TheBuiltStadiumLeavesNothingBare) {
     for (const auto& o : scene.Objects())
         if (o->name == "Bail") ++bails;
     EXPECT_EQ(bails, 4);  // two at each wicket
+}
+
+// The services get what the look makes for them: printed team shirts for the dressing room,
+// and the match camera's ambient occlusion, on.
+TEST(StadiumLook, TheServicesGetPrintedShirtsAndTheCameraItsOcclusion) {
+    engine::Scene scene(7);
+    scene::BuildStadium(scene);
+    const scene::look::LookAssets& looks = scene::look::PrepareLook(scene);
+    const game::DressingRoom* room = nullptr;
+    const engine::AmbientOcclusionEffect* ao = nullptr;
+    for (const auto& o : scene.Objects()) {
+        if (!room) room = o->GetComponent<game::DressingRoom>();
+        if (o->CompareTag("MainCamera") && !ao)
+            ao = o->GetComponent<engine::AmbientOcclusionEffect>();
+    }
+    ASSERT_NE(room, nullptr);
+    ASSERT_EQ(room->proTeamJerseyTexs.size(), 8u);
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(room->proTeamJerseyTexs[i], looks.jerseyTextures[i]);
+    ASSERT_NE(ao, nullptr);
+    EXPECT_TRUE(ao->enabled);
 }
 
 TEST(StadiumLook, TheLookIsBuiltOnceAndStartsCleanly) {
