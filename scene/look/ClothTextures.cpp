@@ -114,11 +114,12 @@ void PaintClothes(engine::Texture& t, const Clothes& c, std::uint32_t seed) {
     // Shirt: collar and hem in the trim colour, side panels, cuffs on the sleeves.
     p.Rect(0, V(0.82f), w, V(0.85f), c.trim);
     p.Rect(0, V(0.5f), w, V(0.515f), Shade(c.shirt, 0.8f));
-    if (!c.stripes && !c.checks)
-        for (const float u : {0.0f, 0.5f}) {
-            p.Rect(u * w - w * 0.03f, V(0.52f), u * w + w * 0.03f, V(0.82f), c.trim);
-            p.Rect(w - w * 0.03f, V(0.52f), w, V(0.82f), c.trim);
-        }
+    // Side panels under the arms: u = 0.5 is one side, and the other wraps round u = 0 and 1.
+    if (!c.stripes && !c.checks) {
+        p.Rect(w * 0.47f, V(0.52f), w * 0.53f, V(0.82f), c.trim);
+        p.Rect(0, V(0.52f), w * 0.03f, V(0.82f), c.trim);
+        p.Rect(w * 0.97f, V(0.52f), w, V(0.82f), c.trim);
+    }
     p.Rect(0, V(0.85f), w, V(0.87f), c.trim);
     if (c.number >= 0) {
         // The number on the back (u = 0.75 faces backwards), and a small badge on the chest.
