@@ -94,7 +94,8 @@ void FontAtlas::Restart() {
     std::fill(pixels.begin(), pixels.end(), 0);
     shelfX = shelfY = 1;
     shelfHeight = 0;
-    dirty = true;
+    dirtyFrom = 0;
+    dirtyTo = kSize;
     wasReset = true;
 }
 
@@ -128,17 +129,20 @@ const Glyph* FontAtlas::Get(Face face, int px, char32_t cp) {
         g.uvMax = Vec2(static_cast<float>(ax + w) / kSize, static_cast<float>(ay) / kSize);
         g.offset = Vec2(static_cast<float>(x0), static_cast<float>(-y1));
         g.size = Vec2(static_cast<float>(w), static_cast<float>(h));
-        dirty = true;
+        dirtyFrom = std::min(dirtyFrom, ay);
+        dirtyTo = std::max(dirtyTo, ay + h);
     }
     return &glyphs.emplace(key, g).first->second;
 }
 
 void FontAtlas::Upload() {
-    if (!dirty) return;
+    if (dirtyFrom >= dirtyTo) return;
     glBindTexture(GL_TEXTURE_2D, atlas.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSize, kSize, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
-    dirty = false;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyFrom, kSize, dirtyTo - dirtyFrom, GL_RED,
+                    GL_UNSIGNED_BYTE, &pixels[static_cast<size_t>(dirtyFrom) * kSize]);
+    dirtyFrom = kSize;
+    dirtyTo = 0;
 }
 
 bool FontAtlas::TakeReset() {

@@ -64,7 +64,8 @@ class FontAtlas {
     std::vector<std::uint8_t> pixels;
     TextureName atlas;
     int shelfX = 1, shelfY = 1, shelfHeight = 0;
-    bool dirty = true;
+    // Rows written since the last upload (a new glyph uploads only its rows).
+    int dirtyFrom = 0, dirtyTo = kSize;
     bool wasReset = false;
 };
 
