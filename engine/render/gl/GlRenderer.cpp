@@ -87,6 +87,8 @@ void GlRenderer::Render(const Scene& scene, int width, int height, unsigned fram
         framebuffer == 0 ? windowEncodes == 1 : FramebufferEncodesSrgb(framebuffer);
     // Without ambient occlusion the view goes straight to the output, colours encoded by the
     // shaders: a software renderer is spared a full-screen target and the pass that copies it.
+    // Light still adds up in linear space inside the shaders; only blending happens on
+    // encoded colours, as the interface's does.
     const bool direct = !view.occlusion;
     if (view.camera) meshPass->DrawShadows(view, *meshes);
     if (direct) {
@@ -96,7 +98,8 @@ void GlRenderer::Render(const Scene& scene, int width, int height, unsigned fram
         sceneTarget->Resize(width, height);
         sceneTarget->Bind();
     }
-    const bool encode = direct && !outputEncodes;
+    // The offscreen target stores display colours too, so both ways draw alike.
+    const bool encode = direct ? !outputEncodes : true;
     const Vec4 clear = encode ? LinearToDisplay(view.background) : view.background;
     glDepthMask(GL_TRUE);
     glClearColor(clear.r, clear.g, clear.b, 1);
@@ -124,7 +127,7 @@ void GlRenderer::Render(const Scene& scene, int width, int height, unsigned fram
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
-    if (!direct) post->Composite(*sceneTarget, occlusion, !outputEncodes);
+    if (!direct) post->Composite(*sceneTarget, occlusion, outputEncodes);
     ui->Draw(scene, width, height, *textures, outputEncodes);
     CheckGl("drawing the frame");
 

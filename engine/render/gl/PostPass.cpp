@@ -59,13 +59,13 @@ GLuint PostPass::Occlusion(const SceneView& view, const AmbientOcclusionEffect& 
     return smooth.color();
 }
 
-void PostPass::Composite(const RenderTarget& scene, GLuint occlusion, bool encodeSrgb) {
+void PostPass::Composite(const RenderTarget& scene, GLuint occlusion, bool decodeSrgb) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     composite.Use();
     composite.Set("uUseOcclusion", occlusion ? 1 : 0);
-    composite.Set("uEncodeSrgb", encodeSrgb ? 1 : 0);
+    composite.Set("uDecodeSrgb", decodeSrgb ? 1 : 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, occlusion);
     glActiveTexture(GL_TEXTURE0);

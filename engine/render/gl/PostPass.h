@@ -19,9 +19,9 @@ class PostPass {
     // Works out the occlusion of the view from the scene target's depth; returns its texture.
     GLuint Occlusion(const SceneView& view, const AmbientOcclusionEffect& effect,
                      const RenderTarget& scene);
-    // Draws the scene's colour onto the bound output, darkened by the occlusion texture when
-    // it is not 0; encodeSrgb when the output stores what it is given.
-    void Composite(const RenderTarget& scene, GLuint occlusion, bool encodeSrgb);
+    // Draws the scene's colour (encoded for the display) onto the bound output, darkened by
+    // the occlusion texture when it is not 0; decodeSrgb when the output encodes by itself.
+    void Composite(const RenderTarget& scene, GLuint occlusion, bool decodeSrgb);
 
   private:
     void DrawFullScreen() const;

@@ -35,8 +35,7 @@ bool RenderTarget::Resize(int width, int height) {
     switch (kind) {
         case TargetKind::SceneColor:
         case TargetKind::Display:
-            colorTexture = MakeTarget(kind == TargetKind::SceneColor ? GL_SRGB8_ALPHA8 : GL_RGBA8,
-                                      GL_RGBA, GL_UNSIGNED_BYTE, w, h, GL_LINEAR);
+            colorTexture = MakeTarget(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, w, h, GL_LINEAR);
             depthTexture = MakeTarget(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, w,
                                       h, GL_NEAREST);
             break;

@@ -5,7 +5,8 @@ namespace engine::gl {
 
 // What a render target holds.
 enum class TargetKind {
-    SceneColor,   // sRGB colour with a depth texture (the 3D view before post effects)
+    SceneColor,   // colour encoded for the display, with a depth texture (the 3D view before
+                  // post effects)
     Occlusion,    // one channel, no depth (ambient occlusion)
     ShadowDepth,  // depth only, compared when sampled (the sun's shadow map)
     Display,      // plain 8-bit colour with depth (an offscreen window stand-in)

@@ -262,14 +262,15 @@ void main() {
 }
 )";
 
-// The scene image onto the output, darkened by the occlusion, encoded for the display.
+// The scene image (already encoded for the display) onto the output, darkened by the
+// occlusion: in display space a linear factor k becomes Encode(k), near enough k^(1/2.2).
 inline constexpr const char* kCompositeFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 uniform sampler2D uScene;
 uniform sampler2D uOcclusion;
 uniform int uUseOcclusion;
-uniform int uEncodeSrgb;
+uniform int uDecodeSrgb;
 out vec4 fragColor;
 // Linear to sRGB within half a step of 8 bits, from square roots (pow is slow in software).
 vec3 Encode(vec3 c) {
@@ -278,10 +279,14 @@ vec3 Encode(vec3 c) {
     return clamp(0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c,
                  0.0, 1.0);
 }
+vec3 Decode(vec3 c) {
+    return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878);
+}
 void main() {
     vec3 color = texture(uScene, vUv).rgb;
-    if (uUseOcclusion == 1) color *= texture(uOcclusion, vUv).r;
-    fragColor = vec4(uEncodeSrgb == 1 ? Encode(color) : color, 1.0);
+    if (uUseOcclusion == 1) color *= Encode(vec3(texture(uOcclusion, vUv).r)).r;
+    // An output that encodes by itself wants linear colour.
+    fragColor = vec4(uDecodeSrgb == 1 ? Decode(color) : color, 1.0);
 }
 )";
 
