@@ -235,6 +235,38 @@ bool IsDressed(const engine::Transform& root) {
     return hips && hips->gameObject->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
 }
 
+FigureMeshes FindFigureMeshes(const engine::Transform& root) {
+    FigureMeshes out;
+    std::vector<Part> parts = BodyParts();
+    for (Part& p : KitParts(FigureKit::Keeping)) parts.push_back(std::move(p));
+    for (const Part& part : parts) {
+        const engine::Transform* boneTransform = root.Find(part.bone);
+        const engine::Transform* object =
+            boneTransform ? boneTransform->Find(part.object) : nullptr;
+        auto* r =
+            object ? object->gameObject->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
+        if (!r || r->rootBone != &root) continue;
+        switch (part.region) {
+            case Region::Body:
+                out.body.push_back(r);
+                break;
+            case Region::Face:
+                out.face.push_back(r);
+                break;
+            case Region::Shirt:
+                out.shirt.push_back(r);
+                break;
+            case Region::Pant:
+                out.pant.push_back(r);
+                break;
+            case Region::Kit:
+                out.kit.push_back(r);
+                break;
+        }
+    }
+    return out;
+}
+
 FigureMeshes DressFigure(engine::Scene& scene, engine::Transform& root, const FigureStyle& style) {
     const LookAssets& a = PrepareLook(scene);
     auto& store = scene.System<engine::AssetStore>();

@@ -49,4 +49,9 @@ FigureMeshes DressFigure(engine::Scene& scene, engine::Transform& root,
 // True when the object is the root of a figure that has been dressed.
 bool IsDressed(const engine::Transform& root);
 
+// The renderers of a figure dressed before (by DressFigure, or by the stadium's look for a
+// figure its builder left bare), grouped as DressFigure returned them; empty groups for a
+// figure never dressed.
+FigureMeshes FindFigureMeshes(const engine::Transform& root);
+
 }  // namespace scene::look

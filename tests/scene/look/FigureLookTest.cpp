@@ -48,6 +48,20 @@ TEST(FigureLook, EveryRegionHasItsPartsAndKitComesOnlyWhenAsked) {
     EXPECT_TRUE(scene::look::IsDressed(f.a->transform));
 }
 
+// A figure dressed by someone else is found again with the same groups, in the same order.
+TEST(FigureLook, ADressedFigureIsFoundAgainByRegion) {
+    TwoFigures f;
+    const FigureMeshes made = DressFigure(f.scene, f.a->transform, {FigureKit::Batting});
+    const FigureMeshes found = scene::look::FindFigureMeshes(f.a->transform);
+    EXPECT_EQ(found.body, made.body);
+    EXPECT_EQ(found.face, made.face);
+    EXPECT_EQ(found.shirt, made.shirt);
+    EXPECT_EQ(found.pant, made.pant);
+    EXPECT_EQ(found.kit, made.kit);
+    const FigureMeshes none = scene::look::FindFigureMeshes(f.b->transform);
+    EXPECT_TRUE(none.body.empty() && none.shirt.empty() && none.kit.empty());
+}
+
 // The kit is hidden by deactivating its objects: that must never hide a bone or a body part.
 TEST(FigureLook, HidingTheKitHidesNoBoneAndNoBodyPart) {
     TwoFigures f;
