@@ -32,7 +32,9 @@ inline btTransform ToBt(const Vec3& p, const Quat& q) {
 }
 
 // Broadphase groups and who each pairs with. Triggers never pair with triggers, and static or
-// kinematic colliders never pair with each other: neither pair can report anything.
+// kinematic colliders never pair with each other: neither pair can report anything. A trigger
+// with no rigidbody of its own is a static trigger: like a static collider it is met only by
+// rigidbodies, so it reports nothing for the ground or walls it rests in, even when moved.
 namespace group {
 constexpr int Dynamic = btBroadphaseProxy::DefaultFilter;
 constexpr int Static = btBroadphaseProxy::StaticFilter;
@@ -42,6 +44,7 @@ constexpr int DynamicMask = Dynamic | Static | Kinematic | Trigger;
 constexpr int StaticMask = Dynamic | Trigger;
 constexpr int KinematicMask = Dynamic | Trigger;
 constexpr int TriggerMask = Dynamic | Static | Kinematic;
+constexpr int StaticTriggerMask = Dynamic | Kinematic;
 }  // namespace group
 
 // A collider's Bullet shape for its geometry at a world scale; the shape's user pointer is
@@ -73,7 +76,8 @@ struct ColliderBody {
     std::unique_ptr<btCollisionObject> object;  // static or trigger only
     bool objectInWorld = false;
     bool objectIsTrigger = false;
-    Vec3 syncedCenter{0, 0, 0};  // world pose the object was last given
+    bool objectHasOwner = false;  // a trigger's object was added as part of a rigidbody
+    Vec3 syncedCenter{0, 0, 0};   // world pose the object was last given
     Quat syncedRotation{1, 0, 0, 0};
     // What the object was last brought up to date with: the transform's stamp after reading its
     // pose, and the surface material. While they and the shape hold, a sync has nothing to do.

@@ -153,7 +153,8 @@ bool PhysicsState::Unchanged(const Collider& c) const {
     // A static collider or trigger that is in the world as it was at the last sync.
     if (!cb.live || !cb.objectInWorld || cb.memberOf) return false;
     const bool trigger = c.isTrigger;
-    if (trigger != cb.liveTrigger || cb.objectIsTrigger != trigger || (cb.owner && !trigger))
+    if (trigger != cb.liveTrigger || cb.objectIsTrigger != trigger || (cb.owner && !trigger) ||
+        (cb.owner != nullptr) != cb.objectHasOwner)
         return false;
     const GameObject& go = c.gameObject();
     if (!c.enabled || !go.activeInHierarchy() || go.transform.worldStamp() != cb.syncedStamp)
@@ -219,7 +220,9 @@ void PhysicsState::SyncStandalone(Collider& c, const ColliderShape& shape, const
     cb.syncedFriction = c.friction;
     cb.syncedBounciness = c.bounciness;
     cb.syncedStamp = t.worldStamp();  // the pose has just been read
-    if (cb.objectInWorld && cb.objectIsTrigger != c.isTrigger) RemoveObject(cb);
+    const bool owned = cb.owner != nullptr;
+    if (cb.objectInWorld && (cb.objectIsTrigger != c.isTrigger || cb.objectHasOwner != owned))
+        RemoveObject(cb);
 
     if (!cb.objectInWorld) {
         int flags = object.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
@@ -229,10 +232,13 @@ void PhysicsState::SyncStandalone(Collider& c, const ColliderShape& shape, const
             flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
         object.setCollisionFlags(flags);
         object.setWorldTransform(ToBt(centre, rotation));
-        world.addCollisionObject(&object, c.isTrigger ? group::Trigger : group::Static,
-                                 c.isTrigger ? group::TriggerMask : group::StaticMask);
+        const int mask = !c.isTrigger ? group::StaticMask
+                         : owned      ? group::TriggerMask
+                                      : group::StaticTriggerMask;
+        world.addCollisionObject(&object, c.isTrigger ? group::Trigger : group::Static, mask);
         cb.objectInWorld = true;
         cb.objectIsTrigger = c.isTrigger;
+        cb.objectHasOwner = owned;
         cb.syncedCenter = centre;
         cb.syncedRotation = rotation;
         Wake(object);

@@ -44,14 +44,48 @@ TEST_F(PhysicsTest, BodyRestingInsideTriggerEntersOnceEvenAfterFallingAsleep) {
     EXPECT_TRUE(zoneLog.exited.empty());
 }
 
-// Every kind of collider the game moves must be seen by a trigger, entering and leaving.
-TEST(TriggerMovers, EveryKindOfMoverEntersAndLeaves) {
+// A body a hair outside a volume is already paired with it; jumping wholly inside in one step
+// is still an entry, and leaving again an exit.
+TEST_F(PhysicsTest, BodyJumpingFromJustOutsideToWhollyInsideEntersAndLeaves) {
+    BoxCollider& zone = Box("zone", {0, 0, 0}, {2, 2, 2}, true);
+    Rigidbody& ball = Ball("ball", {1.0505f, 0, 0});
+    ball.SetUseGravity(false);
+    Recorder& log = Record(zone);
+    scene.Start();
+    Steps(3);
+    ASSERT_TRUE(log.entered.empty());
+
+    ball.transform().SetPosition({0, 0, 0});
+    Steps(3);
+    EXPECT_EQ(log.entered.size(), 1u);
+    ball.transform().SetPosition({0.3f, 0.2f, 0});
+    Steps(3);
+    EXPECT_TRUE(log.exited.empty());
+    ball.transform().SetPosition({3, 0, 0});
+    Steps(3);
+    EXPECT_EQ(log.exited.size(), 1u);
+}
+
+// A trigger sees every rigidbody that passes through it, however the body is moved. A trigger
+// with no rigidbody is static: like two static colliders, it and a static collider never meet,
+// whichever of them is moved, so a fielder's hand volume says nothing of the ground it sweeps.
+// Given a rigidbody, the same trigger meets static colliders.
+TEST(TriggerMovers, RigidbodiesEnterAndLeaveAndStaticsMeetOnlyARigidbodysTrigger) {
     struct Case {
         const char* name;
         // Builds the trigger and the mover; returns the mover's transform and the trigger.
         std::function<std::pair<Transform*, Collider*>(Stage&)> build;
-        Vec3 inside, outside;
-        bool moveTrigger;  // the trigger moves onto the other collider instead
+        bool reported;
+    };
+    const auto staticIntoStaticTrigger = [](Stage& s) {
+        Collider& t = s.Box("trigger", {0, 0, 0}, {1, 1, 1}, true);
+        Collider& m = s.Box("mover", {5, 0, 0}, {0.2f, 0.2f, 0.2f});
+        return std::pair{&m.transform(), &t};
+    };
+    const auto triggerOntoPost = [](Stage& s) {
+        Collider& t = s.Box("trigger", {5, 0, 0}, {1, 1, 1}, true);
+        s.Box("post", {0, 0, 0}, {0.2f, 0.2f, 0.2f});
+        return std::pair{&t.transform(), &t};
     };
     const std::vector<Case> cases = {
         {"dynamic body that starts inside",
@@ -61,9 +95,7 @@ TEST(TriggerMovers, EveryKindOfMoverEntersAndLeaves) {
              b.SetUseGravity(false);
              return std::pair{&b.transform(), &t};
          },
-         {0, 0, 0},
-         {5, 0, 0},
-         false},
+         true},
         {"kinematic body moved by its transform",
          [](Stage& s) {
              Collider& t = s.Box("trigger", {0, 0, 0}, {1, 1, 1}, true);
@@ -71,43 +103,50 @@ TEST(TriggerMovers, EveryKindOfMoverEntersAndLeaves) {
              b.SetIsKinematic(true);
              return std::pair{&b.transform(), &t};
          },
-         {0, 0, 0},
-         {5, 0, 0},
-         false},
-        {"static collider moved by its transform",
-         [](Stage& s) {
-             Collider& t = s.Box("trigger", {0, 0, 0}, {1, 1, 1}, true);
-             Collider& m = s.Box("mover", {5, 0, 0}, {0.2f, 0.2f, 0.2f});
-             return std::pair{&m.transform(), &t};
-         },
-         {0, 0, 0},
-         {5, 0, 0},
-         false},
-        {"trigger moved onto a static collider",
+         true},
+        {"static collider moved into a static trigger", staticIntoStaticTrigger, false},
+        {"static trigger moved onto a static collider", triggerOntoPost, false},
+        {"trigger of a kinematic body moved onto a static collider",
          [](Stage& s) {
              Collider& t = s.Box("trigger", {5, 0, 0}, {1, 1, 1}, true);
+             t.gameObject().AddComponent<Rigidbody>().SetIsKinematic(true);
              s.Box("post", {0, 0, 0}, {0.2f, 0.2f, 0.2f});
              return std::pair{&t.transform(), &t};
          },
-         {0, 0, 0},
-         {5, 0, 0},
          true},
     };
+    const Vec3 inside{0, 0, 0}, outside{5, 0, 0};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Stage s;
         auto [mover, trigger] = c.build(s);
         Recorder& log = Stage::Record(*trigger);
         s.scene.Start();
-        mover->SetPosition(c.inside);
+        s.Frames(2);
+        mover->SetPosition(inside);
         s.Frames(10);
-        EXPECT_EQ(log.entered.size(), 1u);
+        const size_t once = c.reported ? 1 : 0;
+        EXPECT_EQ(log.entered.size(), once);
         EXPECT_TRUE(log.exited.empty());
-        mover->SetPosition(c.outside);
+        mover->SetPosition(outside);
         s.Frames(10);
-        EXPECT_EQ(log.entered.size(), 1u);
-        EXPECT_EQ(log.exited.size(), 1u);
+        EXPECT_EQ(log.entered.size(), once);
+        EXPECT_EQ(log.exited.size(), once);
     }
+}
+
+TEST_F(PhysicsTest, StaticTriggerGivenARigidbodyMeetsTheStaticColliderItStandsOn) {
+    BoxCollider& trigger = Box("trigger", {0, 0, 0}, {1, 1, 1}, true);
+    Box("post", {0, 0, 0}, {0.2f, 0.2f, 0.2f});
+    Recorder& log = Record(trigger);
+    scene.Start();
+    Frames(5);
+    EXPECT_TRUE(log.entered.empty());
+
+    // Nothing moves: the rigidbody alone makes the trigger one that meets static colliders.
+    trigger.gameObject().AddComponent<Rigidbody>().SetIsKinematic(true);
+    Frames(5);
+    EXPECT_EQ(log.entered.size(), 1u);
 }
 
 // Hiding a collider is not leaving the volume: the game counts trigger exits (runs), and a
