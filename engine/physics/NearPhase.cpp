@@ -78,7 +78,69 @@ bool SeparatedBy(const Box& a, const Box& b, btScalar gap) {
     return false;
 }
 
+// True when the point, in the trigger's own frame, lies inside the trigger's shape by more than
+// the slack. The shape's rounded margin is left out, so inside here is inside for Bullet too.
+bool InsideTrigger(const btCollisionShape& shape, const btVector3& p) {
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: {
+            const btVector3 half =
+                static_cast<const btBoxShape&>(shape).getHalfExtentsWithoutMargin();
+            return std::abs(p.x()) + kSlack <= half.x() && std::abs(p.y()) + kSlack <= half.y() &&
+                   std::abs(p.z()) + kSlack <= half.z();
+        }
+        case SPHERE_SHAPE_PROXYTYPE: {
+            const btScalar r = static_cast<const btSphereShape&>(shape).getRadius() - kSlack;
+            return r > 0 && p.length2() <= r * r;
+        }
+        case CYLINDER_SHAPE_PROXYTYPE: {
+            const auto& cylinder = static_cast<const btCylinderShape&>(shape);
+            if (cylinder.getUpAxis() != 1) return false;
+            const btVector3 half = cylinder.getHalfExtentsWithoutMargin();
+            const btScalar r = half.x() - kSlack;
+            return r > 0 && std::abs(p.y()) + kSlack <= half.y() &&
+                   p.x() * p.x() + p.z() * p.z() <= r * r;
+        }
+        default:
+            return false;
+    }
+}
+
+// True when the whole of the solid's box lies inside the trigger's shape.
+bool WhollyInside(const btCollisionObject& solid, const btCollisionObject& trigger) {
+    const Box box = BoxOf(solid);
+    const btTransform toTrigger = trigger.getWorldTransform().inverse();
+    for (int corner = 0; corner < 8; ++corner) {
+        const btVector3 local((corner & 1 ? 1 : -1) * box.half.x(),
+                              (corner & 2 ? 1 : -1) * box.half.y(),
+                              (corner & 4 ? 1 : -1) * box.half.z());
+        if (!InsideTrigger(*trigger.getCollisionShape(), toTrigger(box.centre + box.axes * local)))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool NearPhase::StaysOverlapping(const btBroadphasePair& pair, const btCollisionObject& o0,
+                                 const btCollisionObject& o1) {
+    if (!pair.m_algorithm) return false;
+    const bool trigger0 = !o0.hasContactResponse();
+    if (trigger0 == !o1.hasContactResponse()) return false;
+    const btCollisionObject& trigger = trigger0 ? o0 : o1;
+    const btCollisionObject& solid = trigger0 ? o1 : o0;
+    if (!Boxable(*solid.getCollisionShape())) return false;
+    scratch.resizeNoInitialize(0);
+    pair.m_algorithm->getAllContactManifolds(scratch);
+    if (scratch.size() == 0) return false;
+    // Only a pair already seen overlapping: what the last pass kept must say so still.
+    btScalar nearest = BT_LARGE_FLOAT;
+    for (int i = 0; i < scratch.size(); ++i) {
+        if (scratch[i]->getNumContacts() == 0) return false;
+        for (int j = 0; j < scratch[i]->getNumContacts(); ++j)
+            nearest = std::min(nearest, scratch[i]->getContactPoint(j).getDistance());
+    }
+    return nearest <= 0 && WhollyInside(solid, trigger);
+}
 
 bool NearPhase::NothingToFind(const btBroadphasePair& pair, const btCollisionObject& o0,
                               const btCollisionObject& o1) {
@@ -107,7 +169,7 @@ void NearPhase::Callback(btBroadphasePair& pair, btCollisionDispatcher& dispatch
     if (!dispatcher.needsCollision(o0, o1)) return;
     auto& self = static_cast<NearPhaseDispatcher&>(dispatcher).nearPhase;
     if (self.enabled && info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE &&
-        self.NothingToFind(pair, *o0, *o1))
+        (self.NothingToFind(pair, *o0, *o1) || self.StaysOverlapping(pair, *o0, *o1)))
         return;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }

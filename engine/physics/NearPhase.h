@@ -10,6 +10,11 @@ namespace engine {
 // keep none: it is passed over, and everything Bullet keeps for it stays exactly as Bullet's
 // own pass would have left it. A volume carried about among turned static boxes, inside their
 // bounding boxes but clear of the boxes themselves, is the usual case.
+//
+// Likewise a simple solid shape wholly inside a trigger (box, sphere or upright cylinder) that
+// the last pass already found overlapping would be found overlapping again: a trigger reports
+// only that, never its contact points, so the pair is passed over and keeps the points it has.
+// The ball and the stumps inside the field's large run-layer volumes are the usual case.
 class NearPhase {
   public:
     // The dispatcher's near callback.
@@ -21,6 +26,8 @@ class NearPhase {
   private:
     bool NothingToFind(const btBroadphasePair& pair, const btCollisionObject& o0,
                        const btCollisionObject& o1);
+    bool StaysOverlapping(const btBroadphasePair& pair, const btCollisionObject& o0,
+                          const btCollisionObject& o1);
 
     btManifoldArray scratch;  // reused from pair to pair
 };

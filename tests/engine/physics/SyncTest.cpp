@@ -104,7 +104,8 @@ struct NamedRecorder : Component {
 };
 
 // A busy little field: turned trigger boxes sweeping past each other and past the bodies, balls
-// and boxes thrown about, a capsule and a cylinder, a trigger that comes and goes.
+// and boxes thrown about, a capsule and a cylinder, a trigger that comes and goes, and large
+// volumes that the bodies fly about inside and now and then leave.
 Recording Play(bool passOverFarPairs) {
     Recording run;
     Stage s;
@@ -123,6 +124,18 @@ Recording Play(bool passOverFarPairs) {
     auto& pillar = s.scene.CreateObject("pillar");
     pillar.transform.SetPosition({2, 0.5f, -3});
     pillar.AddComponent<CapsuleCollider>().radius = 0.3f;
+    auto& paddock = s.scene.CreateObject("paddock");
+    paddock.transform.SetPosition({0, 1, 0});
+    auto& paddockVolume = paddock.AddComponent<CylinderCollider>();
+    paddockVolume.radius = 3.5f;
+    paddockVolume.height = 3;
+    paddockVolume.isTrigger = true;
+    auto& dome = s.scene.CreateObject("dome");
+    dome.transform.SetPosition({-2, 1.5f, 0});
+    auto& domeVolume = dome.AddComponent<SphereCollider>();
+    domeVolume.radius = 2.5f;
+    domeVolume.isTrigger = true;
+    s.Box("hall", {1, 2, 0}, {5, 3, 4}, true).transform().SetEulerAngles({0, 25, 0});
     std::vector<Rigidbody*> bodies;
     for (int i = 0; i < 5; ++i) {
         Rigidbody& b =
