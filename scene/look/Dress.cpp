@@ -7,7 +7,6 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/CylinderCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/AssetStore.h"
 #include "engine/render/Camera.h"
@@ -136,14 +135,8 @@ void Fill(engine::MeshRenderer& r, const engine::Mesh& mesh, engine::Material* m
     r.castShadows = castShadows;
 }
 
-void DressStump(engine::Scene& scene, engine::GameObject& stump, engine::MeshRenderer& r,
-                const LookAssets& a) {
-    float radius = scene::pitch::kStumpRadius, height = scene::pitch::kStumpHeight;
-    if (const auto* c = stump.GetComponent<engine::CylinderCollider>()) {
-        radius = c->radius;
-        height = c->height;
-    }
-    Fill(r, StumpMesh(scene, radius, height), a.wood);
+void DressStump(engine::Scene& scene, engine::MeshRenderer& r, const LookAssets& a) {
+    Fill(r, StumpMesh(scene, scene::pitch::kStumpRadius, scene::pitch::kStumpHeight), a.wood);
 }
 
 // Bails sit in the grooves of each pair of neighbouring stumps; each rides on its outer stump
@@ -218,7 +211,7 @@ void DressBareMeshes(engine::Scene& scene, const LookAssets& a) {
             if (!r || r->mesh || dynamic_cast<engine::SkinnedMeshRenderer*>(r)) continue;
             if (go->CompareTag("bat")) continue;
             if (go->CompareTag("stump")) {
-                DressStump(scene, *go, *r, a);
+                DressStump(scene, *r, a);
             } else if (const auto* sphere = go->GetComponent<engine::SphereCollider>()) {
                 Fill(*r, BallMesh(scene, sphere->radius), a.ball);
             } else if (go->CompareTag("Ball")) {

@@ -1,10 +1,11 @@
 // The playing surface, the batsman's wicket and the match ball.
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CylinderCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
@@ -39,14 +40,15 @@ engine::Rigidbody& BuildStump(engine::Scene& scene, const std::string& name, flo
     stump.tag = "stump";
     // Upright at rotation zero: the pitch reset stands stumps up that way.
     stump.transform.SetPosition(Vec3(x, kPitchY + kStumpHeight / 2, kStumpsZ));
-    auto& shape = stump.AddComponent<engine::CylinderCollider>();
-    shape.radius = kStumpRadius;
-    shape.height = kStumpHeight;
+    // Square in section, of the round stump's area: a knocked stump then lies where it falls
+    // and comes to rest, where a round one would roll far across the turf and sink into it.
+    auto& shape = stump.AddComponent<engine::BoxCollider>();
+    const float side = kStumpRadius * std::sqrt(std::numbers::pi_v<float>);
+    shape.size = Vec3(side, kStumpHeight, side);
     auto& body = stump.AddComponent<engine::Rigidbody>();
     body.SetMass(kStumpMass);
     body.SetCollisionDetection(engine::CollisionDetectionMode::Continuous);
-    // A pin this thin does not balance on its own in the physics; it rests, as after every
-    // pitch reset, until something knocks it.
+    // At rest from the first frame, as after every pitch reset, until something knocks it.
     body.Sleep();
     stump.AddComponent<engine::MeshRenderer>();
     component = &stump.AddComponent<game::Stump>();
