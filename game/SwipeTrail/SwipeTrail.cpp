@@ -1,8 +1,9 @@
 #include "game/SwipeTrail/SwipeTrail.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string>
 
+#include "engine/core/FixedPoint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -18,10 +19,19 @@ constexpr float kMinNormalLength = 0.00001f;
 // Below this the ray and the plane count as parallel.
 constexpr float kParallelTolerance = 1e-6f;
 
+// "(normal:(x, y, z), distance:d)", one decimal each. Every frame writes it, so it is built
+// without printf into a buffer kept from frame to frame.
 void LogPlane(const Vec3& normal, float distance) {
-    char line[96];
-    std::snprintf(line, sizeof line, "(normal:(%.1f, %.1f, %.1f), distance:%.1f)", normal.x,
-                  normal.y, normal.z, distance);
+    static thread_local std::string line;
+    line.assign("(normal:(");
+    AppendOneDecimal(line, normal.x);
+    line += ", ";
+    AppendOneDecimal(line, normal.y);
+    line += ", ";
+    AppendOneDecimal(line, normal.z);
+    line += "), distance:";
+    AppendOneDecimal(line, distance);
+    line += ')';
     Log::Info(line);
 }
 }  // namespace
