@@ -13,7 +13,7 @@ class BoxCollider : public Collider {
         return {.kind = ShapeKind::Box, .center = center, .size = size};
     }
     bool ShapeIs(const ColliderShape& shape) const override {
-        return BoxCollider::Shape() == shape;
+        return SameShape(BoxCollider::Shape(), shape);
     }
 };
 

@@ -1,27 +1,9 @@
 #pragma once
-#include "engine/physics/Collider.h"
+#include "engine/physics/AxialCollider.h"
 
 namespace engine {
 
-// A capsule along `direction` (0 x, 1 y, 2 z); `height` includes both caps and is never less
-// than the diameter.
-class CapsuleCollider : public Collider {
-  public:
-    Vec3 center{0, 0, 0};
-    float radius = 0.5f;
-    float height = 2;
-    int direction = 1;
-
-    ColliderShape Shape() const override {
-        return {.kind = ShapeKind::Capsule,
-                .center = center,
-                .radius = radius,
-                .height = height,
-                .direction = direction};
-    }
-    bool ShapeIs(const ColliderShape& shape) const override {
-        return CapsuleCollider::Shape() == shape;
-    }
-};
+// A capsule; `height` includes both caps and is never less than the diameter.
+class CapsuleCollider : public AxialCollider<ShapeKind::Capsule> {};
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -23,6 +24,13 @@ struct ColliderShape {
     int direction = 1;  // 0 x, 1 y, 2 z
     bool operator==(const ColliderShape&) const = default;
 };
+static_assert(sizeof(ColliderShape) == 10 * sizeof(float), "a shape has no padding to compare");
+
+// Bit for bit, which is cheaper than field by field and does not take a NaN for a new shape
+// at every step; a 0 turned -0 costs one rebuild.
+inline bool SameShape(const ColliderShape& a, const ColliderShape& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // An axis-aligned box in world space.
 struct Bounds {
@@ -56,7 +64,7 @@ class Collider : public Component {
     virtual ColliderShape Shape() const = 0;
     // Whether Shape() gives exactly this; asked of every collider every step, so the shapes
     // answer without the extra call.
-    virtual bool ShapeIs(const ColliderShape& shape) const { return Shape() == shape; }
+    virtual bool ShapeIs(const ColliderShape& shape) const { return SameShape(Shape(), shape); }
 
     // The nearest Rigidbody on this object or a parent, or nullptr for a static collider.
     Rigidbody* attachedRigidbody() const;

@@ -13,7 +13,7 @@ class SphereCollider : public Collider {
         return {.kind = ShapeKind::Sphere, .center = center, .radius = radius};
     }
     bool ShapeIs(const ColliderShape& shape) const override {
-        return SphereCollider::Shape() == shape;
+        return SameShape(SphereCollider::Shape(), shape);
     }
 };
 
