@@ -206,5 +206,35 @@ TEST(DeliveryPath, BallLeavesTheBowlersHandAtTheRelease) {
     EXPECT_LT(glm::distance(s.ballObject->transform.position(), pitch::kReleasePoint), 0.01f);
 }
 
+TEST(DeliveryPath, KnockedStumpsComeToRestOnTheTurfBesideTheWicketAndStandUpAtTheReset) {
+    DeliveryScene s(3);
+    const auto stumps = s.scene.FindGameObjectsWithTag("stump");
+    ASSERT_EQ(stumps.size(), 3u);
+    std::vector<Vec3> standing;
+    for (size_t i = 0; i < stumps.size(); ++i) {
+        standing.push_back(stumps[i]->transform.position());
+        // As a quick ball sends them: back, up and tumbling.
+        auto* body = stumps[i]->GetComponent<engine::Rigidbody>();
+        body->SetVelocity({0.6f * (static_cast<float>(i) - 1), 1.5f, 4});
+        body->SetAngularVelocity({8, 0, 3 * static_cast<float>(i)});
+    }
+    s.Frames(5 * 60);
+    for (size_t i = 0; i < stumps.size(); ++i) {
+        SCOPED_TRACE(stumps[i]->name);
+        const Vec3 at = stumps[i]->transform.position();
+        EXPECT_TRUE(stumps[i]->GetComponent<engine::Rigidbody>()->IsSleeping());
+        // Lying on the turf, not in it, a few paces behind the wicket at most.
+        EXPECT_GT(at.y, pitch::kPitchY);
+        EXPECT_LT(at.y, pitch::kPitchY + 0.05f);
+        EXPECT_LT(glm::distance(Vec3(at.x, 0, at.z), Vec3(standing[i].x, 0, standing[i].z)), 4.0f);
+    }
+    s.bowling->ResetStumps();
+    s.Frames(60);
+    for (size_t i = 0; i < stumps.size(); ++i) {
+        EXPECT_LT(glm::distance(stumps[i]->transform.position(), standing[i]), 1e-4f);
+        EXPECT_LT(glm::length(stumps[i]->transform.eulerAngles()), 1e-3f);
+    }
+}
+
 }  // namespace
 }  // namespace scene::test
