@@ -83,6 +83,7 @@ struct PhysicsState {
     void ResolveAttachments();
     // True when a sync of the collider would find nothing to do.
     bool Unchanged(const Collider& c) const;
+    // Brings a collider that is not Unchanged up to date.
     void SyncCollider(Collider& c);
     void SyncStandalone(Collider& c, const ColliderShape& shape, const Vec3& scale);
     void SyncBody(Rigidbody& r);

@@ -131,7 +131,8 @@ void PhysicsState::ApplyGravity(const Vec3& g) {
 
 void PhysicsState::Sync() {
     if (attachmentsChanged) ResolveAttachments();
-    for (Collider* c : colliders) SyncCollider(*c);
+    for (Collider* c : colliders)
+        if (!Unchanged(*c)) SyncCollider(*c);
     for (Rigidbody* r : bodies) SyncBody(*r);
 }
 
@@ -165,7 +166,6 @@ bool PhysicsState::Unchanged(const Collider& c) const {
 }
 
 void PhysicsState::SyncCollider(Collider& c) {
-    if (Unchanged(c)) return;
     ColliderBody& cb = *c.body;
     const bool want = c.enabled && c.gameObject().activeInHierarchy();
     const bool trigger = c.isTrigger;
