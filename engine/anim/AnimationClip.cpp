@@ -28,6 +28,17 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+// Whether interpolating between the keys can only ever give the first key's value, to the bit:
+// between two equal finite values the step is +0, which changes nothing but a -0.
+bool Held(const std::vector<Keyframe>& keys) {
+    if (keys.empty()) return false;
+    const Vec4& first = keys.front().value;
+    for (int i = 0; i < 4; ++i)
+        if (!std::isfinite(first[i]) || (first[i] == 0 && std::signbit(first[i]))) return false;
+    return std::all_of(keys.begin(), keys.end(),
+                       [&](const Keyframe& k) { return SameBits(k.value, first); });
+}
+
 void Apply(Transform& target, ClipProperty property, const Vec4& v) {
     switch (property) {
         case ClipProperty::LocalPosition:
@@ -102,6 +113,7 @@ void AnimationClip::AddKey(std::string_view path, ClipProperty property, float t
         at->value = value;
     else
         keys.insert(at, Keyframe{time, value});
+    track->held = Held(keys);
     length = std::max(length, time);
 }
 
@@ -151,8 +163,15 @@ void AnimationClip::Sample(Transform& root, float time, ClipBinding& binding) co
         ClipBinding::Target& target = binding.targets[i];
         if (!target.transform) continue;
         const ClipTrack& track = tracks[i];
-        const Vec4 value = track.Evaluate(time, target.span);
-        if (track.property != ClipProperty::LocalEulerAngles) {
+        const bool euler = track.property == ClipProperty::LocalEulerAngles;
+        // A held track has written its angles already unless someone turned the bone since.
+        if (track.held && euler && target.written &&
+            SameBits(track.keys.front().value, target.value) &&
+            SameBits(target.transform->localRotation(), target.rotation))
+            continue;
+        const Vec4 value =
+            track.held ? track.keys.front().value : track.Evaluate(time, target.span);
+        if (!euler) {
             Apply(*target.transform, track.property, value);
             continue;
         }

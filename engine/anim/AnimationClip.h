@@ -32,6 +32,9 @@ struct ClipTrack {
     std::string path;
     ClipProperty property = ClipProperty::LocalPosition;
     std::vector<Keyframe> keys;  // in increasing time
+    // Every key holds the same finite value and none a -0, so every moment reads exactly the
+    // first key's value (a figure's still bones are most tracks). Kept by AnimationClip::AddKey.
+    bool held = false;
 
     // The value at a moment: linear between keys, held before the first and after the last.
     Vec4 Evaluate(float time) const;

@@ -2,6 +2,7 @@
 // and a clip may change, and the pose must still land where a fresh lookup would put it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -149,6 +150,61 @@ TEST(ClipTrack, EvaluatingFromTheLastSpanGivesExactlyTheSameValues) {
         const Vec4 fresh = track.Evaluate(t);
         const Vec4 hinted = track.Evaluate(t, hint);
         EXPECT_EQ(std::memcmp(&fresh, &hinted, sizeof fresh), 0);
+    }
+}
+
+// Tracks whose keys all hold one value are read without interpolating, and a bone they hold
+// is not written again. Edits of the keys while the clip plays must still show.
+TEST(ClipTrack, AHeldTrackPosesItsValueThroughEditsOfItsKeys) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<float, Vec3>> keys;  // added while the clip plays, one per frame
+        float roll;                                // what the arm holds in the end
+    };
+    const std::vector<Case> cases = {
+        {"held value replaced", {{0, {0, 0, 25}}, {1, {0, 0, 25}}}, 25},
+        {"moving for a while, then held again", {{0.5f, {0, 0, 70}}, {0.5f, {0, 0, 10}}}, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Figure f;
+        f.wave.AddEulerKey("Hips/Arm", 0, Vec3(0, 0, 10));
+        f.wave.AddEulerKey("Hips/Arm", 1, Vec3(0, 0, 10));
+        f.Frames(2);
+        for (const auto& [time, angles] : c.keys) {
+            f.wave.AddEulerKey("Hips/Arm", time, angles);
+            f.Frames(20);
+        }
+        const Quat want = EulerToQuat(Vec3(0, 0, c.roll));
+        for (int i = 0; i < 20; ++i) {
+            f.Frames(1);
+            const Quat posed = f.arm->transform.localRotation();
+            EXPECT_EQ(std::memcmp(&posed, &want, sizeof posed), 0) << "frame " << i;
+        }
+    }
+}
+
+TEST(ClipTrack, IsHeldOnlyWhenInterpolationCanGiveNothingButItsFirstValue) {
+    const float nan = std::nanf("");
+    struct Case {
+        const char* name;
+        std::vector<Vec3> values;  // keyed at 0, 1, 2...
+        bool held;
+    };
+    const std::vector<Case> cases = {
+        {"one key", {{1, 2, 3}}, true},
+        {"equal keys", {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}}, true},
+        {"one key differs", {{1, 2, 3}, {1, 2, 3.5f}, {1, 2, 3}}, false},
+        // Between two -0 keys interpolation gives +0.
+        {"equal keys with a -0", {{-0.0f, 2, 3}, {-0.0f, 2, 3}}, false},
+        {"equal keys with a NaN", {{nan, 2, 3}, {nan, 2, 3}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnimationClip clip("c", 0);
+        for (size_t i = 0; i < c.values.size(); ++i)
+            clip.AddPositionKey("", static_cast<float>(i), c.values[i]);
+        EXPECT_EQ(clip.FindTrack("", ClipProperty::LocalPosition)->held, c.held);
     }
 }
 
