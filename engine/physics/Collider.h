@@ -1,5 +1,6 @@
 #pragma once
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -24,12 +25,16 @@ struct ColliderShape {
     int direction = 1;  // 0 x, 1 y, 2 z
     bool operator==(const ColliderShape&) const = default;
 };
-static_assert(sizeof(ColliderShape) == 10 * sizeof(float), "a shape has no padding to compare");
-
-// Bit for bit, which is cheaper than field by field and does not take a NaN for a new shape
-// at every step; a 0 turned -0 costs one rebuild.
+// Bit for bit, which does not take a NaN for a new shape at every step (a 0 turned -0 costs
+// one rebuild). Field by field, so a shape made on the spot is compared from its registers.
 inline bool SameShape(const ColliderShape& a, const ColliderShape& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    const auto same = [&](const Vec3& x, const Vec3& y) {
+        return (bits(x.x) == bits(y.x)) & (bits(x.y) == bits(y.y)) & (bits(x.z) == bits(y.z));
+    };
+    return (a.kind == b.kind) & same(a.center, b.center) & same(a.size, b.size) &
+           (bits(a.radius) == bits(b.radius)) & (bits(a.height) == bits(b.height)) &
+           (a.direction == b.direction);
 }
 
 // An axis-aligned box in world space.
