@@ -85,6 +85,17 @@ class Collider : public Component {
     friend struct PhysicsState;
     std::unique_ptr<ColliderBody> body;
     PhysicsWorld* world = nullptr;
+    // What the physics world last gave Bullet for a collider that is an object of its own
+    // (static or trigger), from these fields and the transform: every step compares the two,
+    // so they are kept here, on the one object the comparison reads anyway.
+    struct Synced {
+        ColliderShape shape;
+        std::uint64_t stamp = 0;  // the transform's, when its pose was read
+        float friction = 0;
+        float bounciness = 0;
+        bool trigger = false;
+        bool current = false;  // false: the next step syncs it in full
+    } synced;
 };
 
 }  // namespace engine

@@ -81,9 +81,6 @@ struct ColliderBody {
     Quat syncedRotation{1, 0, 0, 0};
     // What the object was last brought up to date with: the transform's stamp after reading its
     // pose, and the surface material. While they and the shape hold, a sync has nothing to do.
-    std::uint64_t syncedStamp = 0;
-    float syncedFriction = 0;
-    float syncedBounciness = 0;
 
     Rigidbody* owner = nullptr;     // nearest registered Rigidbody on the object or a parent
     Rigidbody* memberOf = nullptr;  // body whose shape holds this collider's shape

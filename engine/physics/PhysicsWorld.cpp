@@ -143,6 +143,7 @@ void PhysicsState::ResolveAttachments() {
         if (r && !r->world) r = nullptr;
         ColliderBody& cb = *c->body;
         if (r == cb.owner) continue;
+        c->synced.current = false;
         if (cb.memberOf) BreakCompound(*cb.memberOf);
         if (r) r->body->needsRebuild = true;
         cb.owner = r;
@@ -150,22 +151,19 @@ void PhysicsState::ResolveAttachments() {
 }
 
 bool PhysicsState::Unchanged(const Collider& c) const {
-    const ColliderBody& cb = *c.body;
     // A static collider or trigger that is in the world as it was at the last sync.
-    if (!cb.live || !cb.objectInWorld || cb.memberOf) return false;
-    const bool trigger = c.isTrigger;
-    if (trigger != cb.liveTrigger || cb.objectIsTrigger != trigger || (cb.owner && !trigger) ||
-        (cb.owner != nullptr) != cb.objectHasOwner)
-        return false;
+    const Collider::Synced& last = c.synced;
+    if (!last.current || c.isTrigger != last.trigger) return false;
     const GameObject& go = c.gameObject();
-    if (!c.enabled || !go.activeInHierarchy() || go.transform.worldStamp() != cb.syncedStamp)
+    if (!c.enabled || !go.activeInHierarchy() || go.transform.worldStamp() != last.stamp)
         return false;
-    if (!SameBits(c.friction, cb.syncedFriction) || !SameBits(c.bounciness, cb.syncedBounciness))
+    if (!SameBits(c.friction, last.friction) || !SameBits(c.bounciness, last.bounciness))
         return false;
-    return c.ShapeIs(cb.builtShape);
+    return c.ShapeIs(last.shape);
 }
 
 void PhysicsState::SyncCollider(Collider& c) {
+    c.synced.current = false;  // until it is an object of its own in the world again
     ColliderBody& cb = *c.body;
     const bool want = c.enabled && c.gameObject().activeInHierarchy();
     const bool trigger = c.isTrigger;
@@ -217,12 +215,16 @@ void PhysicsState::SyncStandalone(Collider& c, const ColliderShape& shape, const
     btCollisionObject& object = *cb.object;
     object.setFriction(c.friction);
     object.setRestitution(c.bounciness);
-    cb.syncedFriction = c.friction;
-    cb.syncedBounciness = c.bounciness;
-    cb.syncedStamp = t.worldStamp();  // the pose has just been read
     const bool owned = cb.owner != nullptr;
     if (cb.objectInWorld && (cb.objectIsTrigger != c.isTrigger || cb.objectHasOwner != owned))
         RemoveObject(cb);
+    // Once it is in the world, below, this is what it was given. The pose has just been read.
+    c.synced = {.shape = shape,
+                .stamp = t.worldStamp(),
+                .friction = c.friction,
+                .bounciness = c.bounciness,
+                .trigger = c.isTrigger,
+                .current = true};
 
     if (!cb.objectInWorld) {
         int flags = object.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
@@ -263,6 +265,7 @@ void PhysicsState::Wake(btCollisionObject& object) {
 
 void PhysicsState::RemoveObject(ColliderBody& cb) {
     if (!cb.objectInWorld) return;
+    static_cast<Collider*>(cb.object->getUserPointer())->synced.current = false;
     world.removeCollisionObject(cb.object.get());
     cb.objectInWorld = false;
     std::erase(woken, cb.object.get());
