@@ -38,6 +38,17 @@ RaycastHit MakeHit(Collider& c, const Vec3& point, const Vec3& normal, float dis
     return {&c, c.attachedRigidbody(), &c.transform(), point, normal, distance};
 }
 
+// The collider a ray or sweep result landed on, a compound body's child included.
+Collider* HitCollider(const btCollisionObject* object,
+                      const btCollisionWorld::LocalShapeInfo* shapeInfo) {
+    return ColliderOf(object, shapeInfo ? shapeInfo->m_triangleIndex : -1);
+}
+
+// A result's normal, unit length and in world space.
+btVector3 WorldNormal(const btCollisionObject* object, const btVector3& normal, bool inWorld) {
+    return (inWorld ? normal : object->getWorldTransform().getBasis() * normal).normalized();
+}
+
 struct RayHits : btCollisionWorld::RayResultCallback {
     RayHits(const btVector3& f, const btVector3& t, int mask, QueryTriggerInteraction q)
         : from(f), to(t), layerMask(mask), triggers(q) {}
@@ -46,15 +57,12 @@ struct RayHits : btCollisionWorld::RayResultCallback {
         return PassesTriggerRule(proxy, triggers) && MaySelect(proxy, layerMask);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = ColliderOf(r.m_collisionObject, child);
+        Collider* c = HitCollider(r.m_collisionObject, r.m_localShapeInfo);
         if (!Selected(c, layerMask)) return m_closestHitFraction;
-        const btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                          : r.m_collisionObject->getWorldTransform().getBasis() *
-                                                r.m_hitNormalLocal;
+        const btVector3 n = WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorld);
         const btVector3 point = from.lerp(to, r.m_hitFraction);
-        hits.push_back(MakeHit(*c, ToVec3(point), ToVec3(n.normalized()),
-                               r.m_hitFraction * (to - from).length()));
+        hits.push_back(
+            MakeHit(*c, ToVec3(point), ToVec3(n), r.m_hitFraction * (to - from).length()));
         m_collisionObject = r.m_collisionObject;
         // Keep the full ray so that every collider along it is reported.
         return m_closestHitFraction;
@@ -74,15 +82,11 @@ struct SweepHits : btCollisionWorld::ConvexResultCallback {
         return PassesTriggerRule(proxy, triggers) && MaySelect(proxy, layerMask);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = ColliderOf(r.m_hitCollisionObject, child);
+        Collider* c = HitCollider(r.m_hitCollisionObject, r.m_localShapeInfo);
         if (!Selected(c, layerMask)) return m_closestHitFraction;
-        // Bullet hands convex casts their point and normal in world space.
-        const btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                r.m_hitNormalLocal;
-        hits.push_back(MakeHit(*c, ToVec3(r.m_hitPointLocal), ToVec3(n.normalized()),
-                               r.m_hitFraction * length));
+        // Bullet hands convex casts their point in world space.
+        const btVector3 n = WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorld);
+        hits.push_back(MakeHit(*c, ToVec3(r.m_hitPointLocal), ToVec3(n), r.m_hitFraction * length));
         return m_closestHitFraction;
     }
 
