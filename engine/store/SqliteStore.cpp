@@ -168,8 +168,7 @@ bool SqliteStore::IsReadOnly() const {
     return sqlite3_db_readonly(db.get(), "main") == 1;
 }
 
-bool SqliteStore::HasKey(const std::string& key) const {
-    StatementUse use(selectValue.get());
+bool SqliteStore::StepToValue(const std::string& key) const {
     if (!BindText(selectValue.get(), 1, key)) return false;
     const int code = sqlite3_step(selectValue.get());
     if (code != SQLITE_ROW && code != SQLITE_DONE)
@@ -177,16 +176,14 @@ bool SqliteStore::HasKey(const std::string& key) const {
     return code == SQLITE_ROW;
 }
 
+bool SqliteStore::HasKey(const std::string& key) const {
+    StatementUse use(selectValue.get());
+    return StepToValue(key);
+}
+
 int SqliteStore::GetInt(const std::string& key, int defaultValue) const {
     StatementUse use(selectValue.get());
-    if (!BindText(selectValue.get(), 1, key)) return defaultValue;
-    const int code = sqlite3_step(selectValue.get());
-    if (code != SQLITE_ROW) {
-        if (code != SQLITE_DONE)
-            Log::Error("Saved progress could not be read for " + key + ": " +
-                       sqlite3_errmsg(db.get()));
-        return defaultValue;
-    }
+    if (!StepToValue(key)) return defaultValue;
     if (sqlite3_column_type(selectValue.get(), 0) != SQLITE_INTEGER) return defaultValue;
     // The game's integers are 32-bit; a wider value was not written by it.
     const sqlite3_int64 value = sqlite3_column_int64(selectValue.get(), 0);
@@ -197,14 +194,7 @@ int SqliteStore::GetInt(const std::string& key, int defaultValue) const {
 
 std::string SqliteStore::GetString(const std::string& key, const std::string& defaultValue) const {
     StatementUse use(selectValue.get());
-    if (!BindText(selectValue.get(), 1, key)) return defaultValue;
-    const int code = sqlite3_step(selectValue.get());
-    if (code != SQLITE_ROW) {
-        if (code != SQLITE_DONE)
-            Log::Error("Saved progress could not be read for " + key + ": " +
-                       sqlite3_errmsg(db.get()));
-        return defaultValue;
-    }
+    if (!StepToValue(key)) return defaultValue;
     if (sqlite3_column_type(selectValue.get(), 0) != SQLITE_TEXT) return defaultValue;
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(selectValue.get(), 0));
     const int size = sqlite3_column_bytes(selectValue.get(), 0);

@@ -67,6 +67,9 @@ class SqliteStore final : public PreferenceStore {
   private:
     // Prepares the statements; false (with reason) when the prefs table is not of our shape.
     bool Prepare(std::string& reason);
+    // Steps the value lookup for key, logging a failure to read; true when the statement now
+    // stands on the key's row. The caller holds the statement in use.
+    bool StepToValue(const std::string& key) const;
     void RunWrite(sqlite3_stmt* statement, const std::string& key);
 
     // Declared after db so they are finalized before the connection closes.
