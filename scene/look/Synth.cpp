@@ -25,52 +25,39 @@ float NoiseSource::Uniform() {
 }
 
 namespace {
-struct Coefficients {
-    float w, cosw, alpha;
+struct Prewarped {
+    float cosw, alpha;
 };
-Coefficients Prewarp(float hz, float q) {
+Prewarped Prewarp(float hz, float q) {
     const float w = kTau * std::clamp(hz, 10.0f, kRate * 0.45f) / kRate;
-    return {w, std::cos(w), std::sin(w) / (2 * q)};
+    return {std::cos(w), std::sin(w) / (2 * q)};
 }
 }  // namespace
 
-Biquad Biquad::LowPass(float hz, float q) {
-    const auto [w, c, a] = Prewarp(hz, q);
-    (void)w;
+Biquad Biquad::Normalized(float b0, float b1, float b2, float cosw, float alpha) {
     Biquad f;
-    const float a0 = 1 + a;
-    f.b0 = (1 - c) / 2 / a0;
-    f.b1 = (1 - c) / a0;
-    f.b2 = f.b0;
-    f.a1 = -2 * c / a0;
-    f.a2 = (1 - a) / a0;
+    const float a0 = 1 + alpha;
+    f.b0 = b0 / a0;
+    f.b1 = b1 / a0;
+    f.b2 = b2 / a0;
+    f.a1 = -2 * cosw / a0;
+    f.a2 = (1 - alpha) / a0;
     return f;
+}
+
+Biquad Biquad::LowPass(float hz, float q) {
+    const auto [c, a] = Prewarp(hz, q);
+    return Normalized((1 - c) / 2, 1 - c, (1 - c) / 2, c, a);
 }
 
 Biquad Biquad::HighPass(float hz, float q) {
-    const auto [w, c, a] = Prewarp(hz, q);
-    (void)w;
-    Biquad f;
-    const float a0 = 1 + a;
-    f.b0 = (1 + c) / 2 / a0;
-    f.b1 = -(1 + c) / a0;
-    f.b2 = f.b0;
-    f.a1 = -2 * c / a0;
-    f.a2 = (1 - a) / a0;
-    return f;
+    const auto [c, a] = Prewarp(hz, q);
+    return Normalized((1 + c) / 2, -(1 + c), (1 + c) / 2, c, a);
 }
 
 Biquad Biquad::BandPass(float hz, float q) {
-    const auto [w, c, a] = Prewarp(hz, q);
-    (void)w;
-    Biquad f;
-    const float a0 = 1 + a;
-    f.b0 = a / a0;
-    f.b1 = 0;
-    f.b2 = -a / a0;
-    f.a1 = -2 * c / a0;
-    f.a2 = (1 - a) / a0;
-    return f;
+    const auto [c, a] = Prewarp(hz, q);
+    return Normalized(a, 0, -a, c, a);
 }
 
 float Biquad::Process(float x) {

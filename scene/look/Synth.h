@@ -37,6 +37,10 @@ class Biquad {
     void Retune(const Biquad& other);
 
   private:
+    // The cookbook's shapes differ only in their numerator: this scales an unscaled numerator
+    // and the shared denominator (from the prewarped cos(w) and alpha) by its leading term.
+    static Biquad Normalized(float b0, float b1, float b2, float cosw, float alpha);
+
     float b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
     float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
 };
