@@ -29,9 +29,7 @@ constexpr float kTau = 2 * std::numbers::pi_v<float>;
 Samples BatHit(int v) {
     const float len = 0.35f;
     Samples s(static_cast<size_t>(SamplesFor(len)), 0.0f);
-    Samples crack = Noise(0.06f, 100 + v);
-    Biquad::HighPass(1400).Run(crack);
-    AttackDecay(crack, 0.0004f, 0.022f);
+    const Samples crack = Burst(0.06f, 100 + v, Biquad::HighPass(1400), 0.0004f, 0.022f);
     AddInto(s, crack, 0, 1.0f);
     const float shift = 1 + 0.09f * v;
     // The blade's ringing modes (Hz, seconds to die away, level).
@@ -53,15 +51,11 @@ Samples BatHit(int v) {
 Samples Bounce(int v) {
     const float len = 0.25f;
     Samples s(static_cast<size_t>(SamplesFor(len)), 0.0f);
-    Samples body = Noise(len, 200 + v);
-    Biquad::LowPass(650).Run(body);
-    AttackDecay(body, 0.001f, 0.05f);
+    const Samples body = Burst(len, 200 + v, Biquad::LowPass(650), 0.001f, 0.05f);
     AddInto(s, body, 0, 1.2f);
     AddInto(s, Ring(150 + 45 * v, 0.07f, len), 0, 0.8f);
     AddInto(s, Ring(430 + 60 * v, 0.03f, len), 0, 0.25f);
-    Samples grit = Noise(0.03f, 210 + v);
-    Biquad::HighPass(2500).Run(grit);
-    AttackDecay(grit, 0.0005f, 0.012f);
+    const Samples grit = Burst(0.03f, 210 + v, Biquad::HighPass(2500), 0.0005f, 0.012f);
     AddInto(s, grit, 0, 0.3f);
     Normalize(s, 0.7f);
     return s;
@@ -71,9 +65,8 @@ Samples Bounce(int v) {
 Samples Catch(int v) {
     const float len = 0.2f;
     Samples s(static_cast<size_t>(SamplesFor(len)), 0.0f);
-    Samples slap = Noise(0.08f, 300 + v);
-    Biquad::BandPass(1100 + 350 * v, 0.9f).Run(slap);
-    AttackDecay(slap, 0.0005f, 0.06f);
+    const Samples slap =
+        Burst(0.08f, 300 + v, Biquad::BandPass(1100 + 350 * v, 0.9f), 0.0005f, 0.06f);
     AddInto(s, slap, 0, 1.6f);
     AddInto(s, Ring(105 + 20 * v, 0.04f, len), 0, 0.2f);
     Normalize(s, 0.8f);
@@ -84,9 +77,7 @@ Samples Catch(int v) {
 Samples Bowling(int v) {
     const float len = 0.6f;
     Samples s(static_cast<size_t>(SamplesFor(len)), 0.0f);
-    Samples thump = Noise(0.15f, 400 + v);
-    Biquad::LowPass(300).Run(thump);
-    AttackDecay(thump, 0.002f, 0.09f);
+    const Samples thump = Burst(0.15f, 400 + v, Biquad::LowPass(300), 0.002f, 0.09f);
     AddInto(s, thump, 0, 1.2f);
     AddInto(s, Ring(80 + 15 * v, 0.1f, 0.2f), 0, 0.5f);
     Samples whoosh = SweptNoise(0.4f, 1.4f, 410 + v, [v](float t) {
@@ -121,17 +112,16 @@ Samples Swing() {
 Samples Confetti() {
     const float len = 1.4f;
     Samples s(static_cast<size_t>(SamplesFor(len)), 0.0f);
-    Samples pop = Noise(0.05f, 600);
-    Biquad::HighPass(700).Run(pop);
-    AttackDecay(pop, 0.0003f, 0.02f);
+    const Samples pop = Burst(0.05f, 600, Biquad::HighPass(700), 0.0003f, 0.02f);
     AddInto(s, pop, 0, 1.0f);
     AddInto(s, Ring(320, 0.03f, 0.05f), 0, 0.5f);
     NoiseSource r(601);
     for (int i = 0; i < 140; ++i) {
         const float t = 0.06f + 1.2f * std::pow(r.Uniform(), 1.6f);
-        Samples click = Noise(0.004f, 610 + i);
-        Biquad::HighPass(3500 + 3000 * r.Uniform()).Run(click);
-        AttackDecay(click, 0.0002f, 0.002f);
+        // Its own statement: its cutoff and the gain below both draw from r, and a call's
+        // arguments have no fixed order.
+        const Samples click =
+            Burst(0.004f, 610 + i, Biquad::HighPass(3500 + 3000 * r.Uniform()), 0.0002f, 0.002f);
         AddInto(s, click, SamplesFor(t), 0.5f * (1.3f - t) * (0.4f + r.Uniform()));
     }
     Normalize(s, 0.6f);
@@ -143,8 +133,7 @@ Samples ButtonClick() {
     Samples s(static_cast<size_t>(SamplesFor(len)), 0.0f);
     AddInto(s, Ring(1900, 0.02f, len), 0, 0.6f);
     AddInto(s, Ring(3200, 0.012f, len), 0, 0.3f);
-    Samples tick = Noise(0.003f, 700);
-    Biquad::HighPass(3000).Run(tick);
+    const Samples tick = FilteredNoise(0.003f, 700, {Biquad::HighPass(3000)});
     AddInto(s, tick, 0, 0.4f);
     Normalize(s, 0.5f);
     return s;
@@ -203,9 +192,8 @@ Samples CrowdOhh(int v) {
             return (1.12f + 0.05f * v) - 0.3f * std::min(1.0f, std::max(0.0f, t) / 1.6f);
         },
         [](float t) { return t / 2; }, 800 + v);
-    Samples breath = Noise(len, 810 + v);
-    Biquad::BandPass(700, 0.7f).Run(breath);
-    Biquad::LowPass(1800).Run(breath);
+    const Samples breath =
+        FilteredNoise(len, 810 + v, {Biquad::BandPass(700, 0.7f), Biquad::LowPass(1800)});
     AddInto(s, breath, 0, 0.12f * RootMeanSquare(s) / 0.05f);
     RiseHoldFall(s, 0.18f, 0.55f, 1.4f);
     Normalize(s, 0.7f);
@@ -219,9 +207,8 @@ Samples CrowdWow() {
         len, 36, Vowel{330, 740}, Vowel{760, 1180},
         [](float t) { return 0.88f + 0.4f * std::min(1.0f, std::max(0.0f, t) / 0.6f); },
         [](float t) { return t / 0.45f; }, 900);
-    Samples breath = Noise(len, 901);
-    Biquad::BandPass(900, 0.7f).Run(breath);
-    Biquad::LowPass(2000).Run(breath);
+    const Samples breath =
+        FilteredNoise(len, 901, {Biquad::BandPass(900, 0.7f), Biquad::LowPass(2000)});
     AddInto(s, breath, 0, 0.12f * RootMeanSquare(s) / 0.05f);
     RiseHoldFall(s, 0.12f, 0.6f, 0.95f);
     Normalize(s, 0.7f);
@@ -235,10 +222,8 @@ Samples Applause(int v) {
     Samples s(static_cast<size_t>(SamplesFor(len)), 0.0f);
     std::vector<Samples> claps;
     for (int k = 0; k < 12; ++k) {
-        Samples c = Noise(0.02f, 1000 + 13 * v + k);
-        Biquad::BandPass(700 + 180.0f * k, 1.2f).Run(c);
-        AttackDecay(c, 0.0003f, 0.012f + 0.001f * k);
-        claps.push_back(std::move(c));
+        claps.push_back(Burst(0.02f, 1000 + 13 * v + k, Biquad::BandPass(700 + 180.0f * k, 1.2f),
+                              0.0003f, 0.012f + 0.001f * k));
     }
     NoiseSource r(1100 + v);
     const float rate = 420 + 80 * v;  // claps a second at the height
@@ -253,9 +238,7 @@ Samples Applause(int v) {
                 (0.3f + 0.7f * r.Uniform()) * (0.4f + 0.6f * density));
     }
     s.resize(static_cast<size_t>(SamplesFor(len)));
-    Samples bed = Noise(len, 1200 + v);
-    Biquad::LowPass(1800).Run(bed);
-    Biquad::HighPass(200).Run(bed);
+    Samples bed = FilteredNoise(len, 1200 + v, {Biquad::LowPass(1800), Biquad::HighPass(200)});
     RiseHoldFall(bed, 0.3f, 1.6f, 2.0f);
     AddInto(s, bed, 0, 0.25f);
     Normalize(s, 0.7f);
@@ -265,9 +248,7 @@ Samples Applause(int v) {
 // The ground murmuring between balls, as a seamless loop.
 Samples MatchAmbience() {
     const float len = 6.0f;
-    Samples s = Noise(len + 1, 1300);
-    Biquad::LowPass(900).Run(s);
-    Biquad::HighPass(120).Run(s);
+    Samples s = FilteredNoise(len + 1, 1300, {Biquad::LowPass(900), Biquad::HighPass(120)});
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
         s[i] *= 0.7f + 0.3f * std::sin(kTau * t / len * 2) * std::sin(kTau * t / len * 3 + 1);
@@ -331,16 +312,14 @@ Samples MenuMusic() {
             }
             AddInto(s, kick, at, 0.45f);
         } else {
-            Samples snare = Noise(0.2f, 1500 + b);
-            Biquad::BandPass(1800, 0.8f).Run(snare);
-            AttackDecay(snare, 0.001f, 0.12f);
+            const Samples snare =
+                Burst(0.2f, 1500 + b, Biquad::BandPass(1800, 0.8f), 0.001f, 0.12f);
             AddInto(s, snare, at, 0.35f);
             AddInto(s, Ring(190, 0.08f, 0.12f), at, 0.15f);
         }
         for (const float half : {0.0f, 0.5f}) {
-            Samples hat = Noise(0.05f, 1600 + b * 2 + static_cast<int>(half * 2));
-            Biquad::HighPass(7000).Run(hat);
-            AttackDecay(hat, 0.0005f, 0.03f);
+            const Samples hat = Burst(0.05f, 1600 + b * 2 + static_cast<int>(half * 2),
+                                      Biquad::HighPass(7000), 0.0005f, 0.03f);
             AddInto(s, hat, at + SamplesFor(half * beat), 0.08f);
         }
     }

@@ -88,6 +88,18 @@ Samples Noise(float seconds, std::uint32_t seed) {
     return s;
 }
 
+Samples FilteredNoise(float seconds, std::uint32_t seed, std::initializer_list<Biquad> filters) {
+    Samples s = Noise(seconds, seed);
+    for (Biquad f : filters) f.Run(s);
+    return s;
+}
+
+Samples Burst(float seconds, std::uint32_t seed, Biquad filter, float attack, float decay) {
+    Samples s = FilteredNoise(seconds, seed, {filter});
+    AttackDecay(s, attack, decay);
+    return s;
+}
+
 Samples Ring(float hz, float decay, float seconds, float phase) {
     Samples s(static_cast<size_t>(SamplesFor(seconds)));
     const float k = std::log(1000.0f) / std::max(1e-4f, decay);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace scene::look::synth {
@@ -47,6 +48,10 @@ class Biquad {
 
 // A burst of white noise.
 Samples Noise(float seconds, std::uint32_t seed);
+// White noise run through each filter in turn, each starting at rest.
+Samples FilteredNoise(float seconds, std::uint32_t seed, std::initializer_list<Biquad> filters);
+// Filtered noise under AttackDecay: the knocks, claps and ticks most sounds are made of.
+Samples Burst(float seconds, std::uint32_t seed, Biquad filter, float attack, float decay);
 // An exponentially decaying sine, reaching 1/1000 of its level after decay seconds.
 Samples Ring(float hz, float decay, float seconds, float phase = 0);
 // Multiplies by an envelope: a linear rise over attack, then an exponential fall to 1/1000
