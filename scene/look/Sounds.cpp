@@ -183,6 +183,14 @@ Samples Voices(float len, int voices, Vowel from, Vowel to, Pitch pitch, Blend b
     return s;
 }
 
+// The crowd breathing under its voices: noise around the vowel up to `top` Hz, at the same
+// level against the voices whichever cry it is.
+void AddBreath(Samples& voices, float len, std::uint32_t seed, float centre, float top) {
+    const Samples breath =
+        FilteredNoise(len, seed, {Biquad::BandPass(centre, 0.7f), Biquad::LowPass(top)});
+    AddInto(voices, breath, 0, 0.12f * RootMeanSquare(voices) / 0.05f);
+}
+
 // The crowd's groan: "ohh", sinking.
 Samples CrowdOhh(int v) {
     const float len = 2.2f;
@@ -192,9 +200,7 @@ Samples CrowdOhh(int v) {
             return (1.12f + 0.05f * v) - 0.3f * std::min(1.0f, std::max(0.0f, t) / 1.6f);
         },
         [](float t) { return t / 2; }, 800 + v);
-    const Samples breath =
-        FilteredNoise(len, 810 + v, {Biquad::BandPass(700, 0.7f), Biquad::LowPass(1800)});
-    AddInto(s, breath, 0, 0.12f * RootMeanSquare(s) / 0.05f);
+    AddBreath(s, len, 810 + v, 700, 1800);
     RiseHoldFall(s, 0.18f, 0.55f, 1.4f);
     Normalize(s, 0.7f);
     return s;
@@ -207,9 +213,7 @@ Samples CrowdWow() {
         len, 36, Vowel{330, 740}, Vowel{760, 1180},
         [](float t) { return 0.88f + 0.4f * std::min(1.0f, std::max(0.0f, t) / 0.6f); },
         [](float t) { return t / 0.45f; }, 900);
-    const Samples breath =
-        FilteredNoise(len, 901, {Biquad::BandPass(900, 0.7f), Biquad::LowPass(2000)});
-    AddInto(s, breath, 0, 0.12f * RootMeanSquare(s) / 0.05f);
+    AddBreath(s, len, 901, 900, 2000);
     RiseHoldFall(s, 0.12f, 0.6f, 0.95f);
     Normalize(s, 0.7f);
     return s;
