@@ -36,62 +36,42 @@ class Handle {
 };
 
 namespace detail {
-inline void DeleteBuffer(GLuint n) {
-    glDeleteBuffers(1, &n);
+// GL makes and deletes most kinds of object in arrays of names; a handle holds one.
+template <void (*DeleteNames)(GLsizei, const GLuint*)>
+void DeleteName(GLuint n) {
+    DeleteNames(1, &n);
 }
-inline void DeleteVertexArray(GLuint n) {
-    glDeleteVertexArrays(1, &n);
-}
-inline void DeleteTexture(GLuint n) {
-    glDeleteTextures(1, &n);
-}
-inline void DeleteFramebuffer(GLuint n) {
-    glDeleteFramebuffers(1, &n);
-}
-inline void DeleteRenderbuffer(GLuint n) {
-    glDeleteRenderbuffers(1, &n);
-}
-inline void DeleteProgram(GLuint n) {
-    glDeleteProgram(n);
-}
-inline void DeleteShader(GLuint n) {
-    glDeleteShader(n);
+template <class Owner, void (*GenNames)(GLsizei, GLuint*)>
+Owner GenName() {
+    GLuint n = 0;
+    GenNames(1, &n);
+    return Owner(n);
 }
 }  // namespace detail
 
-using Buffer = Handle<detail::DeleteBuffer>;
-using VertexArray = Handle<detail::DeleteVertexArray>;
-using TextureName = Handle<detail::DeleteTexture>;
-using Framebuffer = Handle<detail::DeleteFramebuffer>;
-using Renderbuffer = Handle<detail::DeleteRenderbuffer>;
-using Program = Handle<detail::DeleteProgram>;
-using Shader = Handle<detail::DeleteShader>;
+using Buffer = Handle<detail::DeleteName<glDeleteBuffers>>;
+using VertexArray = Handle<detail::DeleteName<glDeleteVertexArrays>>;
+using TextureName = Handle<detail::DeleteName<glDeleteTextures>>;
+using Framebuffer = Handle<detail::DeleteName<glDeleteFramebuffers>>;
+using Renderbuffer = Handle<detail::DeleteName<glDeleteRenderbuffers>>;
+using Program = Handle<glDeleteProgram>;
+using Shader = Handle<glDeleteShader>;
 
 // Generators, so that every name is born inside its owner.
 inline Buffer MakeBuffer() {
-    GLuint n = 0;
-    glGenBuffers(1, &n);
-    return Buffer(n);
+    return detail::GenName<Buffer, glGenBuffers>();
 }
 inline VertexArray MakeVertexArray() {
-    GLuint n = 0;
-    glGenVertexArrays(1, &n);
-    return VertexArray(n);
+    return detail::GenName<VertexArray, glGenVertexArrays>();
 }
 inline TextureName MakeTexture() {
-    GLuint n = 0;
-    glGenTextures(1, &n);
-    return TextureName(n);
+    return detail::GenName<TextureName, glGenTextures>();
 }
 inline Framebuffer MakeFramebuffer() {
-    GLuint n = 0;
-    glGenFramebuffers(1, &n);
-    return Framebuffer(n);
+    return detail::GenName<Framebuffer, glGenFramebuffers>();
 }
 inline Renderbuffer MakeRenderbuffer() {
-    GLuint n = 0;
-    glGenRenderbuffers(1, &n);
-    return Renderbuffer(n);
+    return detail::GenName<Renderbuffer, glGenRenderbuffers>();
 }
 
 }  // namespace engine::gl
