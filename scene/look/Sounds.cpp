@@ -253,10 +253,9 @@ Samples Applause(int v) {
 Samples MatchAmbience() {
     const float len = 6.0f;
     Samples s = FilteredNoise(len + 1, 1300, {Biquad::LowPass(900), Biquad::HighPass(120)});
-    for (size_t i = 0; i < s.size(); ++i) {
-        const float t = static_cast<float>(i) / kRate;
-        s[i] *= 0.7f + 0.3f * std::sin(kTau * t / len * 2) * std::sin(kTau * t / len * 3 + 1);
-    }
+    Envelope(s, [len](float t) {
+        return 0.7f + 0.3f * std::sin(kTau * t / len * 2) * std::sin(kTau * t / len * 3 + 1);
+    });
     FoldToLoop(s, SamplesFor(len));
     Normalize(s, 0.3f);
     return s;

@@ -145,24 +145,16 @@ Samples Saw(float hz, float seconds, float detune) {
 
 void AttackDecay(Samples& s, float attack, float decay) {
     const float k = std::log(1000.0f) / std::max(1e-4f, decay);
-    for (size_t i = 0; i < s.size(); ++i) {
-        const float t = static_cast<float>(i) / kRate;
-        s[i] *= t < attack ? t / attack : std::exp(-k * (t - attack));
-    }
+    Envelope(s, [&](float t) { return t < attack ? t / attack : std::exp(-k * (t - attack)); });
 }
 
 void RiseHoldFall(Samples& s, float rise, float hold, float fall) {
-    for (size_t i = 0; i < s.size(); ++i) {
-        const float t = static_cast<float>(i) / kRate;
-        float g = 0;
-        if (t < rise)
-            g = t / rise;
-        else if (t < rise + hold)
-            g = 1;
-        else if (t < rise + hold + fall)
-            g = 1 - (t - rise - hold) / fall;
-        s[i] *= g;
-    }
+    Envelope(s, [&](float t) {
+        if (t < rise) return t / rise;
+        if (t < rise + hold) return 1.0f;
+        if (t < rise + hold + fall) return 1 - (t - rise - hold) / fall;
+        return 0.0f;
+    });
 }
 
 void AddInto(Samples& dst, const Samples& src, int offset, float gain) {

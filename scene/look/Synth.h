@@ -54,6 +54,11 @@ Samples FilteredNoise(float seconds, std::uint32_t seed, std::initializer_list<B
 Samples Burst(float seconds, std::uint32_t seed, Biquad filter, float attack, float decay);
 // An exponentially decaying sine, reaching 1/1000 of its level after decay seconds.
 Samples Ring(float hz, float decay, float seconds, float phase = 0);
+// Multiplies each sample by gain(t), t in seconds from the start.
+template <class Gain>
+void Envelope(Samples& s, Gain gain) {
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] *= gain(static_cast<float>(i) / kRate);
+}
 // Multiplies by an envelope: a linear rise over attack, then an exponential fall to 1/1000
 // over decay.
 void AttackDecay(Samples& s, float attack, float decay);
