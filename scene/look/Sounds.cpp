@@ -84,10 +84,8 @@ Samples Bowling(int v) {
         const float x = t / 0.4f;
         return 450 + (1500 + 300 * v) * std::sin(std::numbers::pi_v<float> * x);
     });
-    for (size_t i = 0; i < whoosh.size(); ++i) {
-        const float x = static_cast<float>(i) / static_cast<float>(whoosh.size());
-        whoosh[i] *= std::pow(std::sin(std::numbers::pi_v<float> * x), 2.0f);
-    }
+    EnvelopeAcross(whoosh,
+                   [](float x) { return std::pow(std::sin(std::numbers::pi_v<float> * x), 2.0f); });
     AddInto(s, whoosh, SamplesFor(0.08f), 2.2f);
     Normalize(s, 0.6f);
     return s;
@@ -100,10 +98,9 @@ Samples Swing() {
         const float x = t / len;
         return 300 + 1500 * std::sin(std::numbers::pi_v<float> * std::min(1.0f, x * 1.3f));
     });
-    for (size_t i = 0; i < s.size(); ++i) {
-        const float x = static_cast<float>(i) / static_cast<float>(s.size());
-        s[i] *= std::pow(std::sin(std::numbers::pi_v<float> * std::pow(x, 0.8f)), 3.0f);
-    }
+    EnvelopeAcross(s, [](float x) {
+        return std::pow(std::sin(std::numbers::pi_v<float> * std::pow(x, 0.8f)), 3.0f);
+    });
     Normalize(s, 0.55f);
     return s;
 }

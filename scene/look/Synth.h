@@ -59,6 +59,12 @@ template <class Gain>
 void Envelope(Samples& s, Gain gain) {
     for (std::size_t i = 0; i < s.size(); ++i) s[i] *= gain(static_cast<float>(i) / kRate);
 }
+// Multiplies each sample by gain(x), x its place in the clip from 0 at the start towards 1.
+template <class Gain>
+void EnvelopeAcross(Samples& s, Gain gain) {
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] *= gain(static_cast<float>(i) / static_cast<float>(s.size()));
+}
 // Multiplies by an envelope: a linear rise over attack, then an exponential fall to 1/1000
 // over decay.
 void AttackDecay(Samples& s, float attack, float decay);
