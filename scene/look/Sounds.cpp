@@ -162,7 +162,7 @@ Samples Voices(float len, int voices, Vowel from, Vowel to, Pitch pitch, Blend b
         const float vibrato = 4 + 2 * r.Uniform();
         Biquad b1 = Biquad::BandPass(from.f1, 3), b2 = Biquad::BandPass(from.f2, 5);
         Biquad b3 = Biquad::BandPass(2600, 6);
-        float phase = r.Uniform();
+        SawWave buzzing(r.Uniform());
         for (size_t i = static_cast<size_t>(SamplesFor(start)); i < s.size(); ++i) {
             const float t = static_cast<float>(i) / kRate;
             if (i % 128 == 0) {
@@ -171,9 +171,7 @@ Samples Voices(float len, int voices, Vowel from, Vowel to, Pitch pitch, Blend b
                 b2.Retune(Biquad::BandPass(from.f2 + (to.f2 - from.f2) * k, 5));
             }
             const float f = f0 * pitch(t - start) * (1 + 0.01f * std::sin(kTau * vibrato * t));
-            phase += f / kRate;
-            phase -= std::floor(phase);
-            const float buzz = 2 * phase - 1;
+            const float buzz = buzzing.Next(f / kRate);
             s[i] += (b1.Process(buzz) + 0.6f * b2.Process(buzz) + 0.15f * b3.Process(buzz)) * gain;
         }
     }

@@ -24,6 +24,12 @@ float NoiseSource::Uniform() {
     return static_cast<float>(state & 0xFFFFFF) / static_cast<float>(0x1000000);
 }
 
+float SawWave::Next(float cycles) {
+    phase += cycles;
+    phase -= std::floor(phase);
+    return 2 * phase - 1;
+}
+
 namespace {
 struct Prewarped {
     float cosw, alpha;
@@ -134,12 +140,8 @@ Samples Pluck(float hz, float seconds, float decay, std::uint32_t seed) {
 Samples Saw(float hz, float seconds, float detune) {
     Samples s(static_cast<size_t>(SamplesFor(seconds)));
     const float step = hz * (1 + detune) / kRate;
-    float phase = detune * 7.0f;
-    for (float& x : s) {
-        phase += step;
-        phase -= std::floor(phase);
-        x = 2 * phase - 1;
-    }
+    SawWave wave(detune * 7.0f);
+    for (float& x : s) x = wave.Next(step);
     return s;
 }
 

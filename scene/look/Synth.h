@@ -25,6 +25,17 @@ class NoiseSource {
     std::uint32_t state;
 };
 
+// A sawtooth in [-1, 1) from a phase in cycles that each sample moves on and wraps.
+class SawWave {
+  public:
+    explicit SawWave(float start) : phase(start) {}
+    // The next sample, the phase having moved on by `cycles`.
+    float Next(float cycles);
+
+  private:
+    float phase;
+};
+
 // A second-order filter (RBJ cookbook) run over samples in place.
 class Biquad {
   public:
