@@ -56,19 +56,10 @@ std::uint64_t Fingerprint(const Mesh& mesh) {
 }
 
 void BindMeshLayout() {
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(kPosition);
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(kNormal);
-    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(kUv);
-    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(kColor);
-    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    BindLayout(sizeof(Vertex), {{kPosition, 3, offsetof(Vertex, position)},
+                                {kNormal, 3, offsetof(Vertex, normal)},
+                                {kUv, 2, offsetof(Vertex, uv)},
+                                {kColor, 4, offsetof(Vertex, color)}});
 }
 
 const GpuMesh* MeshCache::Get(const Mesh& mesh) {

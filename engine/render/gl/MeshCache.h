@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/render/gl/GlHandle.h"
+#include "engine/render/gl/VertexLayout.h"
 
 namespace engine {
 class Mesh;
@@ -24,9 +25,6 @@ struct GpuMesh {
 
 // A cheap summary of a mesh's size and a few of its vertices.
 std::uint64_t Fingerprint(const Mesh& mesh);
-
-// Vertex attribute locations shared by every program that draws meshes.
-enum Attribute : GLuint { kPosition = 0, kNormal = 1, kUv = 2, kColor = 3 };
 
 // The GL copies of the scene's meshes, uploaded on first draw and again whenever the mesh's
 // revision or fingerprint changes. Keyed by the mesh's address: Clear it when the scene that

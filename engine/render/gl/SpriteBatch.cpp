@@ -1,29 +1,14 @@
 #include "engine/render/gl/SpriteBatch.h"
 
-#include "engine/render/gl/GlError.h"
-#include "engine/render/gl/MeshCache.h"
 #include "engine/render/gl/Shaders.h"
 
 namespace engine::gl {
 
-SpriteBatch::SpriteBatch()
-    : program("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment),
-      vao(MakeVertexArray()),
-      buffer(MakeBuffer()) {
-    glBindVertexArray(vao.get());
-    glBindBuffer(GL_ARRAY_BUFFER, buffer.get());
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(kPosition);
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(kUv);
-    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(kColor);
-    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
-    glBindVertexArray(0);
-    CheckGl("making the sprite buffer");
+SpriteBatch::SpriteBatch() : program("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment) {
+    stream.Layout({{kPosition, 3, offsetof(Vertex, position)},
+                   {kUv, 2, offsetof(Vertex, uv)},
+                   {kColor, 4, offsetof(Vertex, color)}},
+                  "making the sprite buffer");
 }
 
 void SpriteBatch::AddQuad(const Vec3& c, const Vec3& right, const Vec3& up, const Vec4& color) {
@@ -49,10 +34,7 @@ void SpriteBatch::Flush(const Mat4& viewProjection, SpriteShape shape) {
     program.Set("uViewProjection", viewProjection);
     program.Set("uShape", static_cast<int>(shape));
     program.Set("uEncode", encode ? 1 : 0);
-    glBindVertexArray(vao.get());
-    glBindBuffer(GL_ARRAY_BUFFER, buffer.get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
-                 vertices.data(), GL_STREAM_DRAW);
+    stream.Upload(vertices);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     glBindVertexArray(0);
     vertices.clear();

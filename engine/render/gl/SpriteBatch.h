@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/gl/GlHandle.h"
 #include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/VertexLayout.h"
 
 namespace engine::gl {
 
@@ -34,8 +34,7 @@ class SpriteBatch {
 
   private:
     ShaderProgram program;
-    VertexArray vao;
-    Buffer buffer;
+    VertexStream<Vertex> stream;
     std::vector<Vertex> vertices;
     bool encode = false;
 };

@@ -2,8 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/render/gl/GlError.h"
-#include "engine/render/gl/MeshCache.h"
 #include "engine/render/gl/Shaders.h"
 #include "engine/render/gl/TextLayout.h"
 #include "engine/render/gl/TextureCache.h"
@@ -30,24 +28,11 @@ float TextScale(const GameObject& go) {
 
 }  // namespace
 
-UiPass::UiPass()
-    : program("interface", shaders::kUiVertex, shaders::kUiFragment),
-      vao(MakeVertexArray()),
-      buffer(MakeBuffer()) {
-    glBindVertexArray(vao.get());
-    glBindBuffer(GL_ARRAY_BUFFER, buffer.get());
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(kPosition);
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(kUv);
-    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(kColor);
-    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
-    glBindVertexArray(0);
-    CheckGl("making the interface buffer");
+UiPass::UiPass() : program("interface", shaders::kUiVertex, shaders::kUiFragment) {
+    stream.Layout({{kPosition, 2, offsetof(Vertex, position)},
+                   {kUv, 2, offsetof(Vertex, uv)},
+                   {kColor, 4, offsetof(Vertex, color)}},
+                  "making the interface buffer");
     program.Use();
     program.Set("uTexture", 0);
 }
@@ -113,10 +98,7 @@ void UiPass::Draw(const Scene& scene, int width, int height, TextureCache& textu
     program.Use();
     program.Set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));
     program.Set("uLinearOutput", linearOutput ? 1 : 0);
-    glBindVertexArray(vao.get());
-    glBindBuffer(GL_ARRAY_BUFFER, buffer.get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
-                 vertices.data(), GL_STREAM_DRAW);
+    stream.Upload(vertices);
     glActiveTexture(GL_TEXTURE0);
     for (const Batch& b : batches) {
         program.Set("uGlyph", b.glyph ? 1 : 0);

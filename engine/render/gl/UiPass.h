@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/gl/FontAtlas.h"
 #include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/VertexLayout.h"
 
 namespace engine {
 class Scene;
@@ -43,8 +44,7 @@ class UiPass {
         size_t count;
     };
     ShaderProgram program;
-    VertexArray vao;
-    Buffer buffer;
+    VertexStream<Vertex> stream;
     FontAtlas atlas;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
