@@ -28,7 +28,7 @@ constexpr float kTau = 2 * std::numbers::pi_v<float>;
 // Willow on leather: a sharp crack over the ringing modes of the blade.
 Samples BatHit(int v) {
     const float len = 0.35f;
-    Samples s(static_cast<size_t>(SamplesFor(len)), 0.0f);
+    Samples s = Silence(len);
     const Samples crack = Burst(0.06f, 100 + v, Biquad::HighPass(1400), 0.0004f, 0.022f);
     AddInto(s, crack, 0, 1.0f);
     const float shift = 1 + 0.09f * v;
@@ -50,7 +50,7 @@ Samples BatHit(int v) {
 // The ball on the hard pitch: a dull thud with a little grit.
 Samples Bounce(int v) {
     const float len = 0.25f;
-    Samples s(static_cast<size_t>(SamplesFor(len)), 0.0f);
+    Samples s = Silence(len);
     const Samples body = Burst(len, 200 + v, Biquad::LowPass(650), 0.001f, 0.05f);
     AddInto(s, body, 0, 1.2f);
     AddInto(s, Ring(150 + 45 * v, 0.07f, len), 0, 0.8f);
@@ -64,7 +64,7 @@ Samples Bounce(int v) {
 // Leather into cupped hands or gloves: a short slap and a soft thump.
 Samples Catch(int v) {
     const float len = 0.2f;
-    Samples s(static_cast<size_t>(SamplesFor(len)), 0.0f);
+    Samples s = Silence(len);
     const Samples slap =
         Burst(0.08f, 300 + v, Biquad::BandPass(1100 + 350 * v, 0.9f), 0.0005f, 0.06f);
     AddInto(s, slap, 0, 1.6f);
@@ -76,7 +76,7 @@ Samples Catch(int v) {
 // The release: the front foot lands, the arm whirls over.
 Samples Bowling(int v) {
     const float len = 0.6f;
-    Samples s(static_cast<size_t>(SamplesFor(len)), 0.0f);
+    Samples s = Silence(len);
     const Samples thump = Burst(0.15f, 400 + v, Biquad::LowPass(300), 0.002f, 0.09f);
     AddInto(s, thump, 0, 1.2f);
     AddInto(s, Ring(80 + 15 * v, 0.1f, 0.2f), 0, 0.5f);
@@ -108,7 +108,7 @@ Samples Swing() {
 // A popper, then paper crackling down.
 Samples Confetti() {
     const float len = 1.4f;
-    Samples s(static_cast<size_t>(SamplesFor(len)), 0.0f);
+    Samples s = Silence(len);
     const Samples pop = Burst(0.05f, 600, Biquad::HighPass(700), 0.0003f, 0.02f);
     AddInto(s, pop, 0, 1.0f);
     AddInto(s, Ring(320, 0.03f, 0.05f), 0, 0.5f);
@@ -127,7 +127,7 @@ Samples Confetti() {
 
 Samples ButtonClick() {
     const float len = 0.08f;
-    Samples s(static_cast<size_t>(SamplesFor(len)), 0.0f);
+    Samples s = Silence(len);
     AddInto(s, Ring(1900, 0.02f, len), 0, 0.6f);
     AddInto(s, Ring(3200, 0.012f, len), 0, 0.3f);
     const Samples tick = FilteredNoise(0.003f, 700, {Biquad::HighPass(3000)});
@@ -152,7 +152,7 @@ struct Vowel {
 template <class Pitch, class Blend>
 Samples Voices(float len, int voices, Vowel from, Vowel to, Pitch pitch, Blend blend,
                std::uint32_t seed) {
-    Samples s(static_cast<size_t>(SamplesFor(len)), 0.0f);
+    Samples s = Silence(len);
     NoiseSource r(seed);
     for (int v = 0; v < voices; ++v) {
         const bool low = r.Uniform() < 0.6f;
@@ -218,7 +218,7 @@ Samples CrowdWow() {
 // over a cheering bed.
 Samples Applause(int v) {
     const float len = 4.0f;
-    Samples s(static_cast<size_t>(SamplesFor(len)), 0.0f);
+    Samples s = Silence(len);
     std::vector<Samples> claps;
     for (int k = 0; k < 12; ++k) {
         claps.push_back(Burst(0.02f, 1000 + 13 * v + k, Biquad::BandPass(700 + 180.0f * k, 1.2f),
@@ -268,7 +268,7 @@ Samples MenuMusic() {
     const float beat = 60.0f / 112.0f;
     const int bars = 4;
     const float len = beat * 4 * bars;
-    Samples s(static_cast<size_t>(SamplesFor(len + 2)), 0.0f);
+    Samples s = Silence(len + 2);
     const int chords[bars][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
     for (int bar = 0; bar < bars; ++bar) {
         const int at = SamplesFor(bar * 4 * beat);
@@ -301,7 +301,7 @@ Samples MenuMusic() {
     for (int b = 0; b < beats; ++b) {
         const int at = SamplesFor(b * beat);
         if (b % 2 == 0) {
-            Samples kick(static_cast<size_t>(SamplesFor(0.3f)));
+            Samples kick = Silence(0.3f);
             float phase = 0;
             for (size_t i = 0; i < kick.size(); ++i) {
                 const float t = static_cast<float>(i) / kRate;

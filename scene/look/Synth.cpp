@@ -13,6 +13,10 @@ int SamplesFor(float seconds) {
     return std::max(1, static_cast<int>(std::lround(seconds * kRate)));
 }
 
+Samples Silence(float seconds) {
+    return Samples(static_cast<size_t>(SamplesFor(seconds)), 0.0f);
+}
+
 float NoiseSource::Next() {
     return Uniform() * 2 - 1;
 }
@@ -89,7 +93,7 @@ void Biquad::Run(Samples& s) {
 
 Samples Noise(float seconds, std::uint32_t seed) {
     NoiseSource n(seed);
-    Samples s(static_cast<size_t>(SamplesFor(seconds)));
+    Samples s = Silence(seconds);
     for (float& x : s) x = n.Next();
     return s;
 }
@@ -107,7 +111,7 @@ Samples Burst(float seconds, std::uint32_t seed, Biquad filter, float attack, fl
 }
 
 Samples Ring(float hz, float decay, float seconds, float phase) {
-    Samples s(static_cast<size_t>(SamplesFor(seconds)));
+    Samples s = Silence(seconds);
     const float k = std::log(1000.0f) / std::max(1e-4f, decay);
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
@@ -121,7 +125,7 @@ Samples Pluck(float hz, float seconds, float decay, std::uint32_t seed) {
     const auto period = static_cast<size_t>(std::max(2.0f, kRate / std::max(20.0f, hz)));
     std::vector<float> line(period);
     for (float& x : line) x = n.Next();
-    Samples s(static_cast<size_t>(SamplesFor(seconds)));
+    Samples s = Silence(seconds);
     // Each trip round the string loses this much, so it fades by 60 dB over decay seconds.
     const float loss =
         std::pow(0.001f, 1.0f / std::max(1.0f, decay * kRate / static_cast<float>(period)));
@@ -138,7 +142,7 @@ Samples Pluck(float hz, float seconds, float decay, std::uint32_t seed) {
 }
 
 Samples Saw(float hz, float seconds, float detune) {
-    Samples s(static_cast<size_t>(SamplesFor(seconds)));
+    Samples s = Silence(seconds);
     const float step = hz * (1 + detune) / kRate;
     SawWave wave(detune * 7.0f);
     for (float& x : s) x = wave.Next(step);

@@ -12,6 +12,8 @@ using Samples = std::vector<float>;
 
 // Seconds to whole samples.
 int SamplesFor(float seconds);
+// Silence of a length: the buffer a sound is written or mixed into.
+Samples Silence(float seconds);
 
 // Seeded white noise in [-1, 1].
 class NoiseSource {
