@@ -7,7 +7,12 @@
 namespace scene::look::synth {
 namespace {
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
+
+// The rate k for which exp(-k t) falls to 1/1000 (60 dB down) after decay seconds.
+float FallRate(float decay) {
+    return std::log(1000.0f) / std::max(1e-4f, decay);
 }
+}  // namespace
 
 int SamplesFor(float seconds) {
     return std::max(1, static_cast<int>(std::lround(seconds * kRate)));
@@ -112,7 +117,7 @@ Samples Burst(float seconds, std::uint32_t seed, Biquad filter, float attack, fl
 
 Samples Ring(float hz, float decay, float seconds, float phase) {
     Samples s = Silence(seconds);
-    const float k = std::log(1000.0f) / std::max(1e-4f, decay);
+    const float k = FallRate(decay);
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
         s[i] = std::sin(kTau * hz * t + phase) * std::exp(-k * t);
@@ -150,7 +155,7 @@ Samples Saw(float hz, float seconds, float detune) {
 }
 
 void AttackDecay(Samples& s, float attack, float decay) {
-    const float k = std::log(1000.0f) / std::max(1e-4f, decay);
+    const float k = FallRate(decay);
     Envelope(s, [&](float t) { return t < attack ? t / attack : std::exp(-k * (t - attack)); });
 }
 
