@@ -1,8 +1,45 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
 
 // GLSL ES 3.00 sources of the renderer's programs. Colours reach the shaders in linear space;
 // scene passes write to an sRGB target, which encodes on write.
 namespace engine::gl::shaders {
+
+// A source text put together at compile time, so that functions several programs share are
+// written once and each program is still given one plain text.
+template <std::size_t N>
+struct Joined {
+    char text[N + 1]{};
+    constexpr operator std::string_view() const { return {text, N}; }
+};
+
+template <std::size_t... N>
+consteval Joined<(N + ...) - sizeof...(N)> Join(const char (&... parts)[N]) {
+    Joined<(N + ...) - sizeof...(N)> out;
+    std::size_t at = 0;
+    ((std::copy_n(parts, N - 1, out.text + at), at += N - 1), ...);
+    return out;
+}
+static_assert(std::string_view(Join("a\n", "", "bc\n")) == "a\nbc\n");
+
+inline constexpr char kEncodeSrgb[] =
+    R"(// Linear to sRGB within half a step of 8 bits, from square roots (pow is slow in software).
+vec3 Encode(vec3 c) {
+    c = clamp(c, 0.0, 1.0);
+    vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
+    return clamp(0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c,
+                 0.0, 1.0);
+}
+)";
+
+// sRGB to linear, a close polynomial fit.
+inline constexpr char kDecodeSrgb[] =
+    R"(vec3 Decode(vec3 c) {
+    return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878);
+}
+)";
 
 inline constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -31,7 +68,8 @@ void main() {
 }
 )";
 
-inline constexpr const char* kMeshFragment = R"(#version 300 es
+inline constexpr auto kMeshFragment = Join(
+    R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
 in vec3 vWorld;
@@ -54,14 +92,9 @@ uniform vec3 uFogColor;
 uniform int uEncode;
 out vec4 fragColor;
 
-// Linear to sRGB within half a step of 8 bits, from square roots (pow is slow in software).
-vec3 Encode(vec3 c) {
-    c = clamp(c, 0.0, 1.0);
-    vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
-    return clamp(0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c,
-                 0.0, 1.0);
-}
-
+)",
+    kEncodeSrgb,
+    R"(
 float SunVisibility(float ndl) {
     if (uShadows == 0) return 1.0;
     if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
@@ -105,7 +138,7 @@ void main() {
     // Drawn straight to a display without the composite pass: encode here.
     fragColor = vec4(uEncode == 1 ? Encode(color) : color, albedo.a);
 }
-)";
+)");
 
 inline constexpr const char* kDepthVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -134,28 +167,24 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSpriteFragment = R"(#version 300 es
+inline constexpr auto kSpriteFragment = Join(
+    R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform int uShape;
 uniform int uEncode;
 out vec4 fragColor;
-// Linear to sRGB within half a step of 8 bits, from square roots (pow is slow in software).
-vec3 Encode(vec3 c) {
-    c = clamp(c, 0.0, 1.0);
-    vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
-    return clamp(0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c,
-                 0.0, 1.0);
-}
-void main() {
+)",
+    kEncodeSrgb,
+    R"(void main() {
     vec2 d = vUv * 2.0 - 1.0;
     float edge = 1.0;
     if (uShape == 0) edge = 1.0 - smoothstep(0.5, 1.0, abs(d.y));
     else if (uShape == 1) edge = 1.0 - smoothstep(0.5, 1.0, length(d));
     fragColor = vec4(uEncode == 1 ? Encode(vColor.rgb) : vColor.rgb, vColor.a * edge);
 }
-)";
+)");
 
 // A triangle that covers the screen, for the full-screen passes.
 inline constexpr const char* kFullScreenVertex = R"(#version 300 es
@@ -264,7 +293,8 @@ void main() {
 
 // The scene image (already encoded for the display) onto the output, darkened by the
 // occlusion: in display space a linear factor k becomes Encode(k), near enough k^(1/2.2).
-inline constexpr const char* kCompositeFragment = R"(#version 300 es
+inline constexpr auto kCompositeFragment = Join(
+    R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 uniform sampler2D uScene;
@@ -272,23 +302,15 @@ uniform sampler2D uOcclusion;
 uniform int uUseOcclusion;
 uniform int uDecodeSrgb;
 out vec4 fragColor;
-// Linear to sRGB within half a step of 8 bits, from square roots (pow is slow in software).
-vec3 Encode(vec3 c) {
-    c = clamp(c, 0.0, 1.0);
-    vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
-    return clamp(0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c,
-                 0.0, 1.0);
-}
-vec3 Decode(vec3 c) {
-    return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878);
-}
-void main() {
+)",
+    kEncodeSrgb, kDecodeSrgb,
+    R"(void main() {
     vec3 color = texture(uScene, vUv).rgb;
     if (uUseOcclusion == 1) color *= Encode(vec3(texture(uOcclusion, vUv).r)).r;
     // An output that encodes by itself wants linear colour.
     fragColor = vec4(uDecodeSrgb == 1 ? Decode(color) : color, 1.0);
 }
-)";
+)");
 
 // User-interface quads in screen pixels; glyphs take their coverage from the atlas.
 inline constexpr const char* kUiVertex = R"(#version 300 es
@@ -305,7 +327,8 @@ void main() {
 }
 )";
 
-inline constexpr const char* kUiFragment = R"(#version 300 es
+inline constexpr auto kUiFragment = Join(
+    R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
@@ -315,17 +338,9 @@ uniform int uTextureLinear;
 uniform int uLinearOutput;
 out vec4 fragColor;
 // sRGB to linear, a close polynomial fit.
-vec3 Decode(vec3 c) {
-    return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878);
-}
-// Linear to sRGB within half a step of 8 bits, from square roots (pow is slow in software).
-vec3 Encode(vec3 c) {
-    c = clamp(c, 0.0, 1.0);
-    vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
-    return clamp(0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c,
-                 0.0, 1.0);
-}
-void main() {
+)",
+    kDecodeSrgb, kEncodeSrgb,
+    R"(void main() {
     vec4 c;
     if (uGlyph == 1) {
         c = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
@@ -338,6 +353,6 @@ void main() {
     if (uLinearOutput == 1) c.rgb = Decode(c.rgb);
     fragColor = c;
 }
-)";
+)");
 
 }  // namespace engine::gl::shaders
