@@ -86,10 +86,8 @@ void BatsmanManager::GiveBattingInput() {
             const Camera* camera = Camera::Main(scene());
             if (touchTrail && camera) {
                 const Vec3 world = camera->ScreenToWorldPoint(Vec3(lp.x, lp.y, 1.0f));
-                const Vec3 target(world.x, world.y, 0);
-                const Vec3 old = touchTrail->position();
-                const float t = Clamp(time().deltaTime * 100.0f, 0, 1);
-                touchTrail->SetPosition(old + (target - old) * t);
+                touchTrail->SetPosition(Lerp(touchTrail->position(), Vec3(world.x, world.y, 0),
+                                             time().deltaTime * 100.0f));
             }
             break;
         }

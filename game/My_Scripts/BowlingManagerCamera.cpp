@@ -19,12 +19,9 @@ void BowlingManager::LookAtLastBall() {
     Transform& camera = cam->transform();
     if (latestBall && canFollowBall) {
         camera.LookAt(*latestBall);
-        const float t = Clamp(time().smoothDeltaTime * 0.2f, 0, 1);
-        const Vec3 p = camera.position();
-        camera.SetPosition(p + (FollowOffset() - p) * t);
+        camera.SetPosition(Lerp(camera.position(), FollowOffset(), time().smoothDeltaTime * 0.2f));
     }
-    const float f = Clamp(focusSpeed * time().deltaTime, 0, 1);
-    cam->fieldOfView += (targetFOV - cam->fieldOfView) * f;
+    cam->fieldOfView = Lerp(cam->fieldOfView, targetFOV, focusSpeed * time().deltaTime);
 }
 
 void BowlingManager::GoToShotCamPos() {
