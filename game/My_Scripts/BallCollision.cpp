@@ -91,10 +91,7 @@ void BallCollision::OnTriggerEnter(Collider& other) {
         if (checkForPlayerInputOnce) {
             if (sfxManager) sfxManager->PlayBatSwingSound();
             // The batsman swings only if a swipe was registered for this ball.
-            if (batsman && batsman->isPlayerInputAvail) {
-                batsman->PlayBatAnimWRToPitchAndBounce();
-                batsman->playerCanGiveInput = false;
-            }
+            if (batsman) batsman->CheckForPlayerBattingInput();
             checkForPlayerInputOnce = false;
         }
         isBallPlayed = true;

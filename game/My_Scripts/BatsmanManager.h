@@ -132,7 +132,8 @@ class BatsmanManager : public Component {
     Sequence HideBatTiming();
     // The swing: the shot state plays, the bat turns solid and the side played is fixed.
     void PlayBatAnimWRToPitchAndBounce();
-    // Swings if a swipe is registered for this ball.
+    // Swings if a swipe is registered for this ball; the ball runs it on reaching the batting
+    // trigger.
     void CheckForPlayerBattingInput();
     void PlayAnyOnePlayerLeftSideHittingAnim();
     void PlayAnyOnePlayerRightSideHittingAnim();
