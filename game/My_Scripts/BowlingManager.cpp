@@ -135,11 +135,16 @@ void BowlingManager::ResetLastInput() {
     bowledForThisSide = "";
 }
 
-void BowlingManager::ZeroLabelIfUnplayed() {
-    if (!ballProps || !overManager) return;
-    if (ballProps->noOfTimesBallCollidedWithBat == 0 &&
+void BowlingManager::EndPlay() {
+    canFollowBall = false;
+    if (batsman) batsman->giveInputOnce = false;
+    canBowl = true;
+    // A ball that touched neither bat nor stumps still gets its "0" in the over.
+    if (ballProps && overManager && ballProps->noOfTimesBallCollidedWithBat == 0 &&
         ballProps->noOfTimesBallContactedWithStump == 0)
         overManager->UpdateRunText("0");
+    if (cam && bowlingCam_StartingPosition)
+        cam->transform().SetPosition(bowlingCam_StartingPosition->position());
 }
 
 void BowlingManager::PutPitchBack() {
@@ -154,12 +159,7 @@ void BowlingManager::PutPitchBack() {
 Sequence BowlingManager::FollowBallForSomeTime() {
     canBowl = false;
     co_await Wait(6);
-    canFollowBall = false;
-    if (batsman) batsman->giveInputOnce = false;
-    canBowl = true;
-    ZeroLabelIfUnplayed();
-    if (cam && bowlingCam_StartingPosition)
-        cam->transform().SetPosition(bowlingCam_StartingPosition->position());
+    EndPlay();
     PutPitchBack();
     StopSequence("BowlNowWithDelay");
     StartSequence("BowlNowWithDelay", BowlNowWithDelay());
@@ -177,12 +177,7 @@ Sequence BowlingManager::BowlNowWithDelay() {
 void BowlingManager::ResetParamsForNextBall() {
     if (overManager) overManager->UpdateOverBallUI();
     if (UIManager::instance) UIManager::instance->ShowScoreBreakup(false);
-    canFollowBall = false;
-    if (batsman) batsman->giveInputOnce = false;
-    canBowl = true;
-    ZeroLabelIfUnplayed();
-    if (cam && bowlingCam_StartingPosition)
-        cam->transform().SetPosition(bowlingCam_StartingPosition->position());
+    EndPlay();
     ShowEntryExitPlayer(false);
     PutPitchBack();
 }

@@ -283,9 +283,12 @@ class BowlingManager : public Component {
     void BuildDeliveryLists();
     // The point beside the ball that the camera drifts to, at the camera's own height.
     Vec3 FollowOffset() const;
+    // The end of a ball's play, shared by the pitch reset after it and the re-bowl: the camera
+    // stops following and goes back to its start anchor, the swipe window shuts, aiming opens
+    // again, and an unplayed ball is written down as "0".
+    void EndPlay();
     // The cycle's pitch reset shared by the end of play and the re-bowl.
     void PutPitchBack();
-    void ZeroLabelIfUnplayed();
 };
 
 }  // namespace game
