@@ -33,10 +33,6 @@ void SetActive(GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
-Animation* ClipPlayer(Camera* cam) {
-    return cam ? cam->gameObject().GetComponent<Animation>() : nullptr;
-}
-
 }  // namespace
 
 BowlingManager::BowlingManager() = default;
@@ -110,7 +106,7 @@ Sequence BowlingManager::BowlAfterDelay() {
 void BowlingManager::BowlNow() {
     if (overManager && overManager->matchIsOver) return;
     Log::Info("Looking");
-    if (Animation* clips = ClipPlayer(cam)) clips->Stop();
+    if (Animation* clips = CameraClips()) clips->Stop();
     if (cam) {
         cam->transform().SetEulerAngles(Vec3(25, 0, 0));
         cam->transform().SetPosition(Vec3(1.3f, 4, -13));
@@ -207,7 +203,7 @@ void BowlingManager::PlayerEntryExitAnimHandler() {
     if (exitPlayer) exitPlayer->Stop();
     if (UIManager::instance) UIManager::instance->ShowScoreBreakup(true);
     if (exitPlayer) exitPlayer->Play("Exit_01");
-    if (Animation* clips = ClipPlayer(cam)) clips->Play("Cam_Entry");
+    if (Animation* clips = CameraClips()) clips->Play("Cam_Entry");
 }
 
 void BowlingManager::BowlAfterRewardVideo() {
@@ -228,23 +224,25 @@ void BowlingManager::HideBall() {
     if (ballProps) ballProps->MakeVelocityAndAngleZero();
     if (ballBody && bowlStartingPt) ballBody->transform().SetPosition(bowlStartingPt->position());
     canFollowBall = false;
-    if (ballBody) {
-        if (auto* renderer = ballBody->gameObject().GetComponent<MeshRenderer>())
-            renderer->enabled = false;
-        if (auto* collider = ballBody->gameObject().GetComponent<Collider>())
-            collider->enabled = false;
-    }
+    SetBallInPlay(false);
     if (ballProps && ballProps->thisParticle) ballProps->thisParticle->Stop();
 }
 
 void BowlingManager::ShowBall() {
-    if (ballBody) {
-        if (auto* renderer = ballBody->gameObject().GetComponent<MeshRenderer>())
-            renderer->enabled = true;
-        if (auto* collider = ballBody->gameObject().GetComponent<Collider>())
-            collider->enabled = true;
-    }
+    SetBallInPlay(true);
     if (ballProps) ballProps->ActivateBallTrail();
+}
+
+void BowlingManager::SetBallInPlay(bool inPlay) {
+    if (!ballBody) return;
+    if (auto* renderer = ballBody->gameObject().GetComponent<MeshRenderer>())
+        renderer->enabled = inPlay;
+    if (auto* collider = ballBody->gameObject().GetComponent<Collider>())
+        collider->enabled = inPlay;
+}
+
+Animation* BowlingManager::CameraClips() const {
+    return cam ? cam->gameObject().GetComponent<Animation>() : nullptr;
 }
 
 void BowlingManager::ShowBowler(bool canShow) {

@@ -8,6 +8,7 @@
 #include "game/GameNamespace.h"
 
 namespace engine {
+class Animation;
 class Animator;
 class Camera;
 class GameObject;
@@ -281,6 +282,10 @@ class BowlingManager : public Component {
     void Bowl(const Delivery& delivery);
     void BowlForward(Transform* BatsmanManager::*trigger, Transform* BowlingManager::*target);
     void BuildDeliveryLists();
+    // The match ball seen and touchable (in play) or neither.
+    void SetBallInPlay(bool inPlay);
+    // The match camera's clip player, if it has one.
+    Animation* CameraClips() const;
     // The point beside the ball that the camera drifts to, at the camera's own height.
     Vec3 FollowOffset() const;
     // The end of a ball's play, shared by the pitch reset after it and the re-bowl: the camera

@@ -50,9 +50,7 @@ Sequence BowlingManager::CalculateVelocityAndBowlWithDelay() {
         batsman->fp = Vec3(0, 0, 0);
         batsman->lp = Vec3(0, 0, 0);
     }
-    if (cam)
-        if (auto* clips = cam->gameObject().GetComponent<Animation>())
-            clips->Play("Cam_BowlingFollowAnim");
+    if (Animation* clips = CameraClips()) clips->Play("Cam_BowlingFollowAnim");
     co_await Wait(1);
     // A tutorial delivery opens its input only at the tutorial trigger.
     if (batsman) batsman->giveInputOnce = !tutorialMode;
