@@ -40,8 +40,7 @@ void BowlingManager::ResetStumps() {
 }
 
 void BowlingManager::PlayAllFieldersAsIdleAnim() {
-    for (Animator* fielder : fieldingAnimators)
-        if (fielder) Idle(fielder);
+    PlayAllFieldersAsIdleAnimExceptThis(nullptr);
 }
 
 void BowlingManager::PlayAllFieldersAsIdleAnimExceptThis(Animator* animToAvoid) {
@@ -50,9 +49,7 @@ void BowlingManager::PlayAllFieldersAsIdleAnimExceptThis(Animator* animToAvoid) 
 }
 
 void BowlingManager::PlayAllFielderCelebrations() {
-    for (Animator* fielder : fieldingAnimators)
-        if (fielder)
-            fielder->SetInteger("RandomCelebrations", random().Range(1, kCelebrations + 1));
+    PlayAllFielderCelebrationsExceptThis(nullptr);
 }
 
 void BowlingManager::PlayAllFielderCelebrationsExceptThis(Animator* thisFielderAnim) {
