@@ -130,12 +130,7 @@ void BatsmanManager::GiveBattingInputLeft() {
         else if (bowler->bowledForThisSide == "Right")
             bowler->powerFactor /= 1.5f;
     }
-    StartSequence("HideBatTiming", HideBatTiming());
-    if (bowler && bowler->tutorialMode) {
-        if (bowler->canvasTutorial) bowler->canvasTutorial->SetActive(false);
-        time().timeScale = 1;
-    }
-    giveInputOnce = false;
+    CloseSwipeWindow();
 }
 
 void BatsmanManager::GiveBattingInputRight() {
@@ -145,7 +140,12 @@ void BatsmanManager::GiveBattingInputRight() {
     playerChoseToHitThisSide = "Right";
     BattingTiming();
     if (bowler && bowler->bowledForThisSide == "Left") bowler->powerFactor /= 1.5f;
+    CloseSwipeWindow();
+}
+
+void BatsmanManager::CloseSwipeWindow() {
     StartSequence("HideBatTiming", HideBatTiming());
+    // The tutorial froze the game at its swipe prompt; the swipe lets it go on.
     if (bowler && bowler->tutorialMode) {
         if (bowler->canvasTutorial) bowler->canvasTutorial->SetActive(false);
         time().timeScale = 1;

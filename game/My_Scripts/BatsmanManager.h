@@ -144,6 +144,9 @@ class BatsmanManager : public Component {
 
   private:
     void EndOfTouch(const Vec2& position);
+    // What every accepted swipe ends with, whichever side: the badges hidden later, the
+    // tutorial's freeze lifted, and no second swipe on this ball.
+    void CloseSwipeWindow();
     // The swing for one swipe side, with the table and bound of that side.
     void SwingForSide(const char* side, const std::vector<std::string>& table, int bound);
     void PlayShot(const std::string& stateName);
