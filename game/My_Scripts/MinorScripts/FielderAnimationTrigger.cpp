@@ -44,17 +44,13 @@ void FielderAnimationTrigger::OnTriggerEnter(Collider& other) {
     const float h = other.transform().position().y;
     if (bowling) bowling->HideBall();
 
-    if (h > kCatchHeight) {
-        if (bowling) bowling->ballCaught = true;
-        if (fielderAnimator) fielderAnimator->Play("FielderCatch");
-        if (bowling) bowling->targetFOV = 60;
-        if (fielderMovement) fielderMovement->canChase = false;
-    } else {
-        if (fielderAnimator) fielderAnimator->Play("FielderPickup");
-        if (bowling) bowling->targetFOV = 60;
-        if (fielderMovement) fielderMovement->canChase = false;
-        if (bowling) bowling->ballCaught = true;
+    // High or low, the take is the same but for the figure's move.
+    if (fielderAnimator) fielderAnimator->Play(h > kCatchHeight ? "FielderCatch" : "FielderPickup");
+    if (bowling) {
+        bowling->ballCaught = true;
+        bowling->targetFOV = 60;
     }
+    if (fielderMovement) fielderMovement->canChase = false;
 
     if (Transform* fielder = FielderRoot(transform()))
         fielder->LookAt(Vec3(batsmanPosition.x, y, batsmanPosition.z));
