@@ -280,6 +280,10 @@ class BowlingManager : public Component {
         const char* alternateAnim;
     };
     void Bowl(const Delivery& delivery);
+    // Every routine's first step: the batting trigger onto its preset point and the target
+    // point onto the routine's own.
+    void PlaceTriggerAndTarget(Transform* BatsmanManager::*trigger,
+                               Transform* BowlingManager::*target);
     void BowlForward(Transform* BatsmanManager::*trigger, Transform* BowlingManager::*target);
     void BuildDeliveryLists();
     // The match ball seen and touchable (in play) or neither.

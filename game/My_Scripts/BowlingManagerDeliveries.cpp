@@ -137,12 +137,16 @@ void BowlingManager::MakeBallGoNearStump() {
     if (targetNearStump) ballBounceBackPos = targetNearStump->position();
 }
 
+void BowlingManager::PlaceTriggerAndTarget(Transform* BatsmanManager::*trigger,
+                                           Transform* BowlingManager::*target) {
+    if (batsman && batsman->batAnimationTriggerCollider && batsman->*trigger)
+        batsman->batAnimationTriggerCollider->SetPosition((batsman->*trigger)->position());
+    if (targetNearStump && this->*target) targetNearStump->SetPosition((this->*target)->position());
+}
+
 void BowlingManager::Bowl(const Delivery& d) {
     if (d.log) Log::Info(d.log);
-    if (batsman && batsman->batAnimationTriggerCollider && batsman->*d.trigger)
-        batsman->batAnimationTriggerCollider->SetPosition((batsman->*d.trigger)->position());
-    if (targetNearStump && this->*d.target)
-        targetNearStump->SetPosition((this->*d.target)->position());
+    PlaceTriggerAndTarget(d.trigger, d.target);
     cursorObjXPosMin = d.xMin;
     cursorObjXPosMax = d.xMax;
     cursorObjZPosMin = d.zMin;
@@ -158,9 +162,7 @@ void BowlingManager::Bowl(const Delivery& d) {
 
 void BowlingManager::BowlForward(Transform* BatsmanManager::*trigger,
                                  Transform* BowlingManager::*target) {
-    if (batsman && batsman->batAnimationTriggerCollider && batsman->*trigger)
-        batsman->batAnimationTriggerCollider->SetPosition((batsman->*trigger)->position());
-    if (targetNearStump && this->*target) targetNearStump->SetPosition((this->*target)->position());
+    PlaceTriggerAndTarget(trigger, target);
     cursorObjXPosMin = -1;
     cursorObjXPosMax = -0.5f;
     cursorObjZPosMin = 2.25f;
