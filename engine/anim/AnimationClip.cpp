@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -21,11 +20,6 @@ void ForEachGraphicColor(GameObject& go, F&& apply) {
     if (auto* g = go.GetComponent<Image>()) apply(g->color);
     if (auto* g = go.GetComponent<RawImage>()) apply(g->color);
     if (auto* g = go.GetComponent<Text>()) apply(g->color);
-}
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 // Whether interpolating between the keys can only ever give the first key's value, to the bit:

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -33,5 +34,13 @@ Quat Slerp(const Quat& a, const Quat& b, float t);
 // The rotation whose forward (+z) looks along forward with the given up.
 Quat LookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
 float Clamp(float v, float lo, float hi);
+
+// Whether a and b hold the same bits. Unlike ==, 0 and -0 differ (they need not stay equal
+// through later arithmetic) and a NaN matches itself: the test for "setting this changes
+// nothing" that kept poses and synced values rely on.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 }  // namespace engine

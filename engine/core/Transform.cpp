@@ -1,23 +1,11 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 
 namespace engine {
-
-namespace {
-
-// Setting a value to what it holds already, to the bit, leaves the kept poses as they are.
-// Bits, not ==: 0 and -0 compare equal but need not stay equal through later arithmetic.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-}  // namespace
 
 void Transform::Invalidate() {
     // A stale transform has only stale descendants, so there is nothing further to do.
