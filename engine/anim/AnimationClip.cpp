@@ -62,15 +62,8 @@ void Apply(Transform& target, ClipProperty property, const Vec4& v) {
 }  // namespace
 
 Vec4 ClipTrack::Evaluate(float time) const {
-    if (keys.empty()) return Vec4(0);
-    if (time <= keys.front().time) return keys.front().value;
-    if (time >= keys.back().time) return keys.back().value;
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const Keyframe& k) { return t < k.time; });
-    const auto prev = next - 1;
-    const float span = next->time - prev->time;
-    const float f = span > 0 ? (time - prev->time) / span : 1.0f;
-    return prev->value + (next->value - prev->value) * f;
+    size_t hint = 0;
+    return Evaluate(time, hint);
 }
 
 Vec4 ClipTrack::Evaluate(float time, size_t& hint) const {
@@ -157,19 +150,14 @@ void AnimationClip::Sample(Transform& root, float time, ClipBinding& binding) co
         ClipBinding::Target& target = binding.targets[i];
         if (!target.transform) continue;
         const ClipTrack& track = tracks[i];
-        const bool euler = track.property == ClipProperty::LocalEulerAngles;
-        // A held track has written its angles already unless someone turned the bone since.
-        if (track.held && euler && target.written &&
-            SameBits(track.keys.front().value, target.value) &&
-            SameBits(target.transform->localRotation(), target.rotation))
-            continue;
         const Vec4 value =
             track.held ? track.keys.front().value : track.Evaluate(time, target.span);
-        if (!euler) {
+        if (track.property != ClipProperty::LocalEulerAngles) {
             Apply(*target.transform, track.property, value);
             continue;
         }
-        // Writing the same angles over the rotation they made would change nothing.
+        // Writing the same angles over the rotation they made would change nothing; so a held
+        // track writes its angles once, and again only after someone turned the bone.
         if (target.written && SameBits(value, target.value) &&
             SameBits(target.transform->localRotation(), target.rotation))
             continue;
