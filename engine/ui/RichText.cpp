@@ -35,7 +35,8 @@ struct StyleState {
     std::vector<Color> colors;
     std::vector<int> sizes;
 
-    // Applies a tag's body (between < and >); false when it is not a tag we understand.
+    // Applies a tag's body (between < and >); false, changing nothing, when it is not a tag we
+    // understand.
     bool Apply(std::string_view tag) {
         if (tag == "b") return Push(bold);
         if (tag == "i") return Push(italic);
@@ -86,29 +87,22 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color baseColor, int b
     std::vector<TextRun> runs;
     StyleState state;
     TextRun current = state.Style(baseColor, baseSize);
-    auto flush = [&] {
-        if (!current.text.empty()) runs.push_back(current);
-        current = state.Style(baseColor, baseSize);
-    };
     size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '<') {
             const size_t close = text.find('>', i + 1);
-            if (close != std::string_view::npos) {
-                StyleState next = state;
-                if (next.Apply(text.substr(i + 1, close - i - 1))) {
-                    flush();
-                    state = std::move(next);
-                    current = state.Style(baseColor, baseSize);
-                    i = close + 1;
-                    continue;
-                }
+            // The run so far keeps the style it was begun in.
+            if (close != std::string_view::npos && state.Apply(text.substr(i + 1, close - i - 1))) {
+                if (!current.text.empty()) runs.push_back(std::move(current));
+                current = state.Style(baseColor, baseSize);
+                i = close + 1;
+                continue;
             }
         }
         current.text += text[i];
         ++i;
     }
-    flush();
+    if (!current.text.empty()) runs.push_back(std::move(current));
     return runs;
 }
 

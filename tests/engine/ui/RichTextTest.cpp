@@ -30,6 +30,8 @@ TEST(RichText, SplitsStyledRuns) {
         {"<size=40><b>W</b></size>in", {Styled("W", true, kWhite, 40), Styled("in")}},
         {"<color=#FFFF0080>half</color>", {Styled("half", false, Color{1, 1, 0, 128 / 255.f})}},
         {"<b>open to the end", {Styled("open to the end", true)}},
+        // A tag that is not understood leaves the styles in force as they were.
+        {"<size=40>a<size=0>b</size>c", {Styled("a<size=0>b", false, kWhite, 40), Styled("c")}},
         {"", {}},
     };
     for (const Case& c : cases) {
