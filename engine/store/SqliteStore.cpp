@@ -203,40 +203,26 @@ std::string SqliteStore::GetString(const std::string& key, const std::string& de
 
 void SqliteStore::SetInt(const std::string& key, int value) {
     StatementUse use(upsertValue.get());
-    if (!BindText(upsertValue.get(), 1, key) ||
-        sqlite3_bind_int64(upsertValue.get(), 2, value) != SQLITE_OK) {
-        Log::Error("Saved progress could not be written for " + key + ": " +
-                   sqlite3_errmsg(db.get()));
-        return;
-    }
-    RunWrite(upsertValue.get(), key);
+    RunWrite(upsertValue.get(), key,
+             BindText(upsertValue.get(), 1, key) &&
+                 sqlite3_bind_int64(upsertValue.get(), 2, value) == SQLITE_OK);
 }
 
 void SqliteStore::SetString(const std::string& key, const std::string& value) {
     StatementUse use(upsertValue.get());
-    if (!BindText(upsertValue.get(), 1, key) || !BindText(upsertValue.get(), 2, value)) {
-        Log::Error("Saved progress could not be written for " + key + ": " +
-                   sqlite3_errmsg(db.get()));
-        return;
-    }
-    RunWrite(upsertValue.get(), key);
+    RunWrite(upsertValue.get(), key,
+             BindText(upsertValue.get(), 1, key) && BindText(upsertValue.get(), 2, value));
 }
 
 void SqliteStore::DeleteKey(const std::string& key) {
     StatementUse use(deleteValue.get());
-    if (!BindText(deleteValue.get(), 1, key)) {
-        Log::Error("Saved progress could not be written for " + key + ": " +
-                   sqlite3_errmsg(db.get()));
-        return;
-    }
-    RunWrite(deleteValue.get(), key);
+    RunWrite(deleteValue.get(), key, BindText(deleteValue.get(), 1, key));
 }
 
-void SqliteStore::RunWrite(sqlite3_stmt* statement, const std::string& key) {
+void SqliteStore::RunWrite(sqlite3_stmt* statement, const std::string& key, bool bound) {
     // Outside an explicit transaction each statement commits (and syncs) before step returns.
-    if (sqlite3_step(statement) != SQLITE_DONE)
-        Log::Error("Saved progress could not be written for " + key + ": " +
-                   sqlite3_errmsg(db.get()));
+    if (bound && sqlite3_step(statement) == SQLITE_DONE) return;
+    Log::Error("Saved progress could not be written for " + key + ": " + sqlite3_errmsg(db.get()));
 }
 
 }  // namespace engine

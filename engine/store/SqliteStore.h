@@ -70,7 +70,9 @@ class SqliteStore final : public PreferenceStore {
     // Steps the value lookup for key, logging a failure to read; true when the statement now
     // stands on the key's row. The caller holds the statement in use.
     bool StepToValue(const std::string& key) const;
-    void RunWrite(sqlite3_stmt* statement, const std::string& key);
+    // Runs a write whose values are bound (bound false when binding them failed), logging a
+    // failure either way.
+    void RunWrite(sqlite3_stmt* statement, const std::string& key, bool bound);
 
     // Declared after db so they are finalized before the connection closes.
     SqliteDb db;
