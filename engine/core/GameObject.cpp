@@ -55,7 +55,6 @@ void GameObject::Attach(std::unique_ptr<Component> component, bool framed) {
     component->framed = framed;
     Component& ref = *component;
     components.push_back(std::move(component));
-    owner->ComponentsChanged();
     owner->ComponentAdded(ref);
 }
 

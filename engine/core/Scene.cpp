@@ -53,6 +53,7 @@ void Scene::Destroy(GameObject& object) {
 }
 
 void Scene::ComponentAdded(Component& component) {
+    ++frameListChanges;
     if (!started) return;
     component.OnRegister();
     component.OnWire();

@@ -88,9 +88,7 @@ class Scene {
 
     // Called by GameObject when a component is attached.
     void ComponentAdded(Component& component);
-    // Called by GameObject: a component was attached, or an object became active or inactive
-    // in the hierarchy, so the list of components that get frame steps is out of date.
-    void ComponentsChanged() { ++frameListChanges; }
+    // Called by GameObject when an object becomes active or inactive in the hierarchy.
     void HierarchyActivityChanged() { ++frameListChanges; }
     // Called by GameObject when an object gets a new parent.
     void HierarchyChanged() { ++hierarchyChanges; }
@@ -112,6 +110,8 @@ class Scene {
     // Components with a frame step on objects active in the hierarchy, in creation order, as
     // of frameListBuilt.
     std::vector<Component*> frameCandidates;
+    // Moves on whenever a component is attached, an object becomes active or inactive in the
+    // hierarchy, or objects are destroyed: each leaves frameCandidates out of date.
     std::uint64_t frameListChanges = 0;
     std::uint64_t frameListBuilt = ~std::uint64_t{0};
     // The frame's snapshot of the candidates that are enabled; kept to reuse its memory.
