@@ -15,7 +15,6 @@
 #include "scene/look/MeshBuilder.h"
 #include "scene/look/Paint.h"
 #include "scene/look/Sounds.h"
-#include "scene/pitch/PitchLayout.h"
 
 namespace scene::look {
 namespace {
@@ -70,7 +69,6 @@ void BuildSky(engine::Scene& scene, engine::GameObject& root, const LookAssets& 
 }
 
 void BuildGround(engine::Scene& scene, engine::GameObject& root, const LookAssets& a) {
-    using namespace scene::pitch;
     MeshBuilder ground;
     const float size = 2 * (field::kWallRadius + 4);
     ground.Grid({size, size}, 72, 72, {size / 10, size / 10});
@@ -84,11 +82,7 @@ void BuildGround(engine::Scene& scene, engine::GameObject& root, const LookAsset
     auto& g = Show(scene, root, "Ground", Keep(scene, std::move(mesh)), a.grass, false);
     g.transform().SetPosition(field::kGroundCentre);
 
-    MeshBuilder strip;
-    strip.Grid({2 * kStripHalfWidth, kStripEndZ - kStripStartZ}, 4, 24, {1, 1});
-    auto& s =
-        Show(scene, root, "PitchStrip", Keep(scene, strip.Build("PitchStrip")), a.pitch, false);
-    s.transform().SetPosition(Vec3(0, kPitchY + 0.004f, (kStripStartZ + kStripEndZ) / 2));
+    // The pitch strip is the pitch's own object, given its mesh with the other bare ones.
 
     MeshBuilder rope;
     rope.Torus(field::kRunLayerRadii.back(), 0.07f, 256, 6);

@@ -79,11 +79,13 @@ TEST(MeshBuilder, ClosedShapesAreWoundToFaceOutwards) {
 TEST(StadiumLook, TheBuiltStadiumLeavesNothingBare) {
     engine::Scene scene(5);
     scene::BuildStadium(scene);
-    int renderers = 0, bare = 0, figures = 0, sun = 0;
+    const engine::Material* pitch = scene::look::PrepareLook(scene).pitch;
+    int renderers = 0, bare = 0, figures = 0, sun = 0, strips = 0;
     for (const auto& o : scene.Objects()) {
         for (const auto& c : o->Components()) {
             if (const auto* r = dynamic_cast<const engine::MeshRenderer*>(c.get())) {
                 ++renderers;
+                if (r->sharedMaterial == pitch) ++strips;
                 if (!r->mesh || !r->mesh->IsValid() || r->mesh->indices.empty()) {
                     ++bare;
                     ADD_FAILURE() << "bare renderer on " << o->name;
@@ -102,6 +104,8 @@ TEST(StadiumLook, TheBuiltStadiumLeavesNothingBare) {
     EXPECT_EQ(bare, 0);
     EXPECT_GE(figures, 12);  // batsmen, bowler, keeper and nine fielders
     EXPECT_EQ(sun, 1);
+    // The strip is drawn once, by the pitch's own object, not again by the look.
+    EXPECT_EQ(strips, 1);
     // The bat is drawn, and the stumps carry bails.
     const engine::GameObject* bat = scene.FindIncludingInactive("Bat");
     ASSERT_NE(bat, nullptr);
