@@ -25,6 +25,7 @@ struct Line {
 struct RunStyle {
     FontAtlas::Face face;
     int pixels;
+    FontMetrics metrics;
 };
 
 float AnchorX(TextAnchor a) {
@@ -67,7 +68,9 @@ std::vector<PlacedGlyph> LayoutText(const std::vector<TextRun>& runs, const Rect
         const FontAtlas::Face face = runs[r].bold && atlas.HasFace(FontAtlas::kBold)
                                          ? FontAtlas::kBold
                                          : FontAtlas::kRegular;
-        styles.push_back({face, std::max(1, static_cast<int>(std::lround(runs[r].size * scale)))});
+        const int pixels = std::max(1, static_cast<int>(std::lround(runs[r].size * scale)));
+        // Lines are measured glyph by glyph; a run's metrics are read from the face once.
+        styles.push_back({face, pixels, atlas.Metrics(face, pixels)});
         for (char32_t cp : DecodeUtf8(runs[r].text)) items.push_back({cp, r});
     }
     for (size_t i = 0; i < items.size(); ++i) {
@@ -117,7 +120,7 @@ std::vector<PlacedGlyph> LayoutText(const std::vector<TextRun>& runs, const Rect
         }
         float ascent = 0, descent = 0, height = 0;
         auto measure = [&](size_t run) {
-            const FontMetrics m = atlas.Metrics(styles[run].face, styles[run].pixels);
+            const FontMetrics& m = styles[run].metrics;
             ascent = std::max(ascent, m.ascent);
             descent = std::min(descent, m.descent);
             height = std::max(height, m.lineHeight);
