@@ -69,7 +69,8 @@ void CollectMeshes(const Scene& scene, SceneView& view) {
             } else {
                 // What surrounds the camera (sky, stands, the ground) goes behind everything
                 // else: drawn last, the depth test spares its hidden pixels.
-                const Vec3 local = Vec3(glm::inverse(item.model) * Vec4(view.cameraPosition, 1));
+                // The transform keeps its inverse while it stays put, as the stadium does.
+                const Vec3 local = object->transform.InverseTransformPoint(view.cameraPosition);
                 const bool around = glm::all(glm::greaterThanEqual(local, b.min)) &&
                                     glm::all(glm::lessThanEqual(local, b.max));
                 const float extent = glm::length(Vec3(item.model * Vec4(b.size(), 0)));
