@@ -1,6 +1,8 @@
 #include "engine/render/gl/TrailPass.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -49,35 +51,38 @@ const std::deque<TrailPass::Point>* TrailPass::Points(const TrailRenderer& trail
 }
 
 void TrailPass::Draw(const SceneView& view, SpriteBatch& batch) {
+    // Each point's cross-section, worked out once: it is the far edge of one quad and the near
+    // edge of the next.
+    struct Edge {
+        Vec3 half;  // from the centre line to one side
+        float v;
+        Vec4 color;
+    };
+    std::vector<Edge> edges;
     for (const auto& [renderer, trail] : trails) {
         const auto& pts = trail.points;
         if (pts.size() < 2) continue;
-        auto width = [&](size_t i) {
+        edges.clear();
+        for (size_t i = 0; i < pts.size(); ++i) {
             const float age =
                 Clamp(static_cast<float>((trail.now - pts[i].time) / trail.life), 0, 1);
-            return Lerp(trail.startWidth, trail.endWidth, age);
-        };
-        auto color = [&](size_t i) {
-            const float age =
-                Clamp(static_cast<float>((trail.now - pts[i].time) / trail.life), 0, 1);
-            return Vec4(Vec3(trail.color), trail.color.a * (1 - age));
-        };
-        auto side = [&](size_t i) {
             const size_t a = i == 0 ? 0 : i - 1;
             const size_t b = std::min(pts.size() - 1, i + 1);
             const Vec3 along = pts[b].position - pts[a].position;
             const Vec3 toEye = view.cameraPosition - pts[i].position;
-            Vec3 s = glm::cross(along, toEye);
+            const Vec3 s = glm::cross(along, toEye);
             const float len = glm::length(s);
-            return len > 1e-6f ? s / len : Vec3(0, 1, 0);
-        };
+            const Vec3 side = len > 1e-6f ? s / len : Vec3(0, 1, 0);
+            edges.push_back({side * (Lerp(trail.startWidth, trail.endWidth, age) * 0.5f),
+                             static_cast<float>(i) / static_cast<float>(pts.size() - 1),
+                             Vec4(Vec3(trail.color), trail.color.a * (1 - age))});
+        }
         for (size_t i = 0; i + 1 < pts.size(); ++i) {
-            const Vec3 s0 = side(i) * (width(i) * 0.5f);
-            const Vec3 s1 = side(i + 1) * (width(i + 1) * 0.5f);
-            const float v0 = static_cast<float>(i) / static_cast<float>(pts.size() - 1);
-            const float v1 = static_cast<float>(i + 1) / static_cast<float>(pts.size() - 1);
-            batch.AddStrip(pts[i].position - s0, pts[i].position + s0, pts[i + 1].position - s1,
-                           pts[i + 1].position + s1, v0, v1, color(i), color(i + 1));
+            const Edge& e0 = edges[i];
+            const Edge& e1 = edges[i + 1];
+            batch.AddStrip(pts[i].position - e0.half, pts[i].position + e0.half,
+                           pts[i + 1].position - e1.half, pts[i + 1].position + e1.half, e0.v, e1.v,
+                           e0.color, e1.color);
         }
     }
     batch.Flush(view.viewProjection, SpriteShape::Ribbon);
