@@ -4,7 +4,8 @@
 #include <string_view>
 
 // GLSL ES 3.00 sources of the renderer's programs. Colours reach the shaders in linear space;
-// scene passes write to an sRGB target, which encodes on write.
+// the programs that write to the display encode them themselves (Encode), as plain 8-bit
+// targets and most windows do not.
 namespace engine::gl::shaders {
 
 // A source text put together at compile time, so that functions several programs share are
@@ -337,7 +338,6 @@ uniform int uGlyph;
 uniform int uTextureLinear;
 uniform int uLinearOutput;
 out vec4 fragColor;
-// sRGB to linear, a close polynomial fit.
 )",
     kDecodeSrgb, kEncodeSrgb,
     R"(void main() {
