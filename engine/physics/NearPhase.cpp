@@ -121,44 +121,40 @@ bool WhollyInside(const btCollisionObject& solid, const btCollisionObject& trigg
 
 }  // namespace
 
-bool NearPhase::StaysOverlapping(const btBroadphasePair& pair, const btCollisionObject& o0,
-                                 const btCollisionObject& o1) {
-    if (!pair.m_algorithm) return false;
-    const bool trigger0 = !o0.hasContactResponse();
-    if (trigger0 == !o1.hasContactResponse()) return false;
-    const btCollisionObject& trigger = trigger0 ? o0 : o1;
-    const btCollisionObject& solid = trigger0 ? o1 : o0;
-    if (!Boxable(*solid.getCollisionShape())) return false;
-    scratch.resizeNoInitialize(0);
-    pair.m_algorithm->getAllContactManifolds(scratch);
-    if (scratch.size() == 0) return false;
-    // Only a pair already seen overlapping: what the last pass kept must say so still.
-    btScalar nearest = BT_LARGE_FLOAT;
-    for (int i = 0; i < scratch.size(); ++i) {
-        if (scratch[i]->getNumContacts() == 0) return false;
-        for (int j = 0; j < scratch[i]->getNumContacts(); ++j)
-            nearest = std::min(nearest, scratch[i]->getContactPoint(j).getDistance());
-    }
-    return nearest <= 0 && WhollyInside(solid, trigger);
-}
-
-bool NearPhase::NothingToFind(const btBroadphasePair& pair, const btCollisionObject& o0,
-                              const btCollisionObject& o1) {
+bool NearPhase::PassOver(const btBroadphasePair& pair, const btCollisionObject& o0,
+                         const btCollisionObject& o1) {
     // Its first meeting makes the pair's algorithm and manifold: Bullet's to do.
     if (!pair.m_algorithm) return false;
-    if (!Boxable(*o0.getCollisionShape()) || !Boxable(*o1.getCollisionShape())) return false;
+    const bool boxable0 = Boxable(*o0.getCollisionShape());
+    const bool boxable1 = Boxable(*o1.getCollisionShape());
+    const bool trigger0 = !o0.hasContactResponse();
+    const bool oneTrigger = trigger0 != !o1.hasContactResponse();
+    const bool solidBoxable = oneTrigger && (trigger0 ? boxable1 : boxable0);
+    if (!(boxable0 && boxable1) && !solidBoxable) return false;
+
     scratch.resizeNoInitialize(0);
     pair.m_algorithm->getAllContactManifolds(scratch);
     if (scratch.size() == 0) return false;
+    int empty = 0;
     btScalar threshold = 0;
+    btScalar nearest = BT_LARGE_FLOAT;
     for (int i = 0; i < scratch.size(); ++i) {
-        if (scratch[i]->getNumContacts() > 0) return false;
-        threshold = std::max(threshold, scratch[i]->getContactBreakingThreshold());
+        const btPersistentManifold& m = *scratch[i];
+        if (m.getNumContacts() == 0) ++empty;
+        threshold = std::max(threshold, m.getContactBreakingThreshold());
+        for (int j = 0; j < m.getNumContacts(); ++j)
+            nearest = std::min(nearest, m.getContactPoint(j).getDistance());
     }
-    // Bullet makes a point only for surfaces within the threshold, and keeps one only while its
-    // two ends stay within the threshold along and across the normal: beyond twice that, its
-    // pass would leave the empty manifold empty.
-    return SeparatedBy(BoxOf(o0), BoxOf(o1), 2 * threshold + kSlack);
+
+    if (empty == scratch.size()) {
+        // Bullet makes a point only for surfaces within the threshold, and keeps one only while
+        // its two ends stay within the threshold along and across the normal: beyond twice that,
+        // its pass would leave the empty manifolds empty.
+        return boxable0 && boxable1 && SeparatedBy(BoxOf(o0), BoxOf(o1), 2 * threshold + kSlack);
+    }
+    // Only a pair already seen overlapping: what the last pass kept must say so still.
+    if (!solidBoxable || empty > 0 || nearest > 0) return false;
+    return trigger0 ? WhollyInside(o1, o0) : WhollyInside(o0, o1);
 }
 
 void NearPhase::Callback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
@@ -169,7 +165,7 @@ void NearPhase::Callback(btBroadphasePair& pair, btCollisionDispatcher& dispatch
     if (!dispatcher.needsCollision(o0, o1)) return;
     auto& self = static_cast<NearPhaseDispatcher&>(dispatcher).nearPhase;
     if (self.enabled && info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE &&
-        (self.NothingToFind(pair, *o0, *o1) || self.StaysOverlapping(pair, *o0, *o1)))
+        self.PassOver(pair, *o0, *o1))
         return;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }

@@ -24,10 +24,10 @@ class NearPhase {
     bool enabled = true;
 
   private:
-    bool NothingToFind(const btBroadphasePair& pair, const btCollisionObject& o0,
-                       const btCollisionObject& o1);
-    bool StaysOverlapping(const btBroadphasePair& pair, const btCollisionObject& o0,
-                          const btCollisionObject& o1);
+    // Whether the pair is one of the two kinds above; the pair's manifolds are gathered once
+    // for both questions.
+    bool PassOver(const btBroadphasePair& pair, const btCollisionObject& o0,
+                  const btCollisionObject& o1);
 
     btManifoldArray scratch;  // reused from pair to pair
 };
