@@ -1,6 +1,7 @@
 #include "scene/field/FielderClips.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 #include "scene/figures/Skeleton.h"
@@ -38,8 +39,8 @@ void Both(AnimationClip& clip, const char* left, const char* right, float time,
     Turn(clip, right, time, degrees);
 }
 
-}  // namespace
-
+// Keys every bone the clip leaves alone at its rest pose, at the clip's start: a figure that
+// switches to this clip then drops whatever pose the last clip left on those bones.
 void KeyUnkeyedBonesAtRest(AnimationClip& clip) {
     for (const char* path : kAllBones) {
         if (!clip.FindTrack(path, ClipProperty::LocalEulerAngles)) Turn(clip, path, 0, Vec3(0));
@@ -48,6 +49,8 @@ void KeyUnkeyedBonesAtRest(AnimationClip& clip) {
             Hips(clip, 0, Vec3(0));
     }
 }
+
+}  // namespace
 
 AnimationClip MakeFielderIdleClip() {
     AnimationClip clip("Fielder_Idle", 2.0f, true);
@@ -132,6 +135,32 @@ AnimationClip MakeFielderPickupClip() {
     Turn(clip, bone::LeftArm, 0, Vec3(0));
     Turn(clip, bone::LeftArm, 0.3f, Vec3(0, 0, -40));
     Turn(clip, bone::LeftArm, 1.0f, Vec3(0));
+    KeyUnkeyedBonesAtRest(clip);
+    return clip;
+}
+
+AnimationClip MakeFielderCelebrationClip(int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Celebration_%02d", number);
+    AnimationClip clip(name, 1.2f, true);
+    // Seven ways of the same joy: jumps of different heights, one or both arms up, a spin of
+    // the trunk.
+    const float jump = 0.1f + 0.05f * static_cast<float>(number % 4);
+    const bool bothArms = number % 2 == 1;
+    const float twist = static_cast<float>((number * 40) % 90);
+    Hips(clip, 0, Vec3(0));
+    Hips(clip, 0.3f, Vec3(0, jump, 0));
+    Hips(clip, 0.6f, Vec3(0));
+    Hips(clip, 1.2f, Vec3(0));
+    Turn(clip, bone::RightArm, 0, Vec3(0));
+    Turn(clip, bone::RightArm, 0.3f, Vec3(-170, 0, 0));
+    Turn(clip, bone::RightArm, 1.2f, Vec3(0));
+    Turn(clip, bone::LeftArm, 0, Vec3(0));
+    Turn(clip, bone::LeftArm, 0.3f, Vec3(bothArms ? -170.0f : -20.0f, 0, 0));
+    Turn(clip, bone::LeftArm, 1.2f, Vec3(0));
+    Turn(clip, bone::Chest, 0, Vec3(0));
+    Turn(clip, bone::Chest, 0.6f, Vec3(0, twist, 0));
+    Turn(clip, bone::Chest, 1.2f, Vec3(0));
     KeyUnkeyedBonesAtRest(clip);
     return clip;
 }

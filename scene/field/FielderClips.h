@@ -14,9 +14,8 @@ engine::AnimationClip MakeFielderRunClip();
 engine::AnimationClip MakeFielderCatchClip();
 // "FielderPickup": a crouch with the hands down to the turf, then up again.
 engine::AnimationClip MakeFielderPickupClip();
-
-// Keys every bone the clip leaves alone at its rest pose, at the clip's start: a figure that
-// switches to this clip then drops whatever pose the last clip left on those bones.
-void KeyUnkeyedBonesAtRest(engine::AnimationClip& clip);
+// "Celebration_01" to "Celebration_07" (number 1 to 7), looped: the fielders' joy at a wicket,
+// held until they are set back to idle.
+engine::AnimationClip MakeFielderCelebrationClip(int number);
 
 }  // namespace scene::field

@@ -19,7 +19,6 @@
 #include "scene/field/FielderClips.h"
 #include "scene/field/FieldingSpots.h"
 #include "scene/figures/Skeleton.h"
-#include "scene/pitch/FigureClips.h"
 #include "scene/pitch/Pitch.h"
 
 namespace scene::field {
@@ -53,10 +52,7 @@ const AnimatorController& FielderController(engine::AssetStore& assets) {
     // and last until the fielders are set back to idle.
     controller.AddParameter("RandomCelebrations", 0);
     for (int k = 1; k <= kCelebrations; ++k) {
-        AnimationClip made = pitch::MakeFielderCelebrationClip(k);
-        made.looping = true;
-        KeyUnkeyedBonesAtRest(made);
-        const AnimationClip& celebration = clip(std::move(made));
+        const AnimationClip& celebration = clip(MakeFielderCelebrationClip(k));
         controller.AddState(celebration.name, celebration);
         controller.AddAnyStateTransition(celebration.name, "RandomCelebrations", k);
     }

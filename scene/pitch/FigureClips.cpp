@@ -1,7 +1,6 @@
 #include "scene/pitch/FigureClips.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "scene/figures/Skeleton.h"
@@ -219,31 +218,6 @@ AnimationClip MakeExitWalkClip(float distance, float seconds) {
     Hips(clip, 0, Vec3(0));
     Hips(clip, seconds, Vec3(0, 0, distance));
     RunCycle(clip, 0, seconds, 1.0f, 20);
-    return clip;
-}
-
-AnimationClip MakeFielderCelebrationClip(int number) {
-    char name[32];
-    std::snprintf(name, sizeof name, "Celebration_%02d", number);
-    AnimationClip clip(name, 1.2f, true);
-    // Seven ways of the same joy: jumps of different heights, one or both arms up, a spin of
-    // the trunk.
-    const float jump = 0.1f + 0.05f * static_cast<float>(number % 4);
-    const bool bothArms = number % 2 == 1;
-    const float twist = static_cast<float>((number * 40) % 90);
-    Hips(clip, 0, Vec3(0));
-    Hips(clip, 0.3f, Vec3(0, jump, 0));
-    Hips(clip, 0.6f, Vec3(0));
-    Hips(clip, 1.2f, Vec3(0));
-    Turn(clip, bone::RightArm, 0, Vec3(0));
-    Turn(clip, bone::RightArm, 0.3f, Vec3(-170, 0, 0));
-    Turn(clip, bone::RightArm, 1.2f, Vec3(0));
-    Turn(clip, bone::LeftArm, 0, Vec3(0));
-    Turn(clip, bone::LeftArm, 0.3f, Vec3(bothArms ? -170.0f : -20.0f, 0, 0));
-    Turn(clip, bone::LeftArm, 1.2f, Vec3(0));
-    Turn(clip, bone::Chest, 0, Vec3(0));
-    Turn(clip, bone::Chest, 0.6f, Vec3(0, twist, 0));
-    Turn(clip, bone::Chest, 1.2f, Vec3(0));
     return clip;
 }
 

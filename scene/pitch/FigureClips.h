@@ -1,7 +1,7 @@
 #pragma once
-// The animation clips of the figures around the pitch: the bowler, the keeper, the figure that
-// walks off after a wicket and the fielders' celebrations. They key the shared skeleton's bone
-// paths (scene/figures/Skeleton.h); the figures' roots stay where the scene puts them.
+// The animation clips of the figures around the pitch: the bowler, the keeper and the figure
+// that walks off after a wicket. They key the shared skeleton's bone paths
+// (scene/figures/Skeleton.h); the figures' roots stay where the scene puts them.
 //
 // The timings are part of the game: the bowling clip lets the ball go kRunUpSeconds after it
 // starts, which is when the delivery is released.
@@ -29,8 +29,5 @@ engine::AnimationClip MakeKeeperCatchAppealClip();
 // the hips `distance` along the figure's forward.
 engine::AnimationClip MakeStandClip(const char* name);
 engine::AnimationClip MakeExitWalkClip(float distance, float seconds);
-
-// One of the fielders' seven celebrations (number 1 to 7).
-engine::AnimationClip MakeFielderCelebrationClip(int number);
 
 }  // namespace scene::pitch
