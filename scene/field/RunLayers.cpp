@@ -29,26 +29,49 @@ engine::GameObject& BuildLayer(engine::Scene& scene, engine::Transform& parent, 
     return layer;
 }
 
+// A ring of box panels about the ground's centre, each turned to face it.
+struct PanelRing {
+    const char* name;  // the panels are name_0, name_1, ...
+    int count;
+    float radius;  // from the centre to each panel's middle
+    float height;  // of each panel's middle above the centre
+    engine::Vec3 size;
+    float bounciness;
+    float friction;
+};
+
+void BuildPanels(engine::Scene& scene, engine::Transform& ring, const PanelRing& panels,
+                 const char* tag = nullptr) {
+    for (int i = 0; i < panels.count; ++i) {
+        const float yaw = 360.0f * static_cast<float>(i) / panels.count;
+        const float radians = yaw * kPi / 180;
+        auto& panel = scene.CreateObject(std::string(panels.name) + "_" + std::to_string(i), &ring);
+        if (tag) panel.tag = tag;
+        panel.transform.SetPosition(kGroundCentre +
+                                    engine::Vec3(panels.radius * std::sin(radians), panels.height,
+                                                 panels.radius * std::cos(radians)));
+        panel.transform.SetEulerAngles({0, yaw, 0});
+        auto& box = panel.AddComponent<engine::BoxCollider>();
+        box.size = panels.size;
+        box.bounciness = panels.bounciness;
+        box.friction = panels.friction;
+    }
+}
+
 engine::GameObject& BuildWall(engine::Scene& scene, engine::Transform& parent) {
     auto& wall = scene.CreateObject("OutOfStadiumWall", &parent);
     wall.transform.SetPosition(kGroundCentre);
     // Panels a little wider than their share of the ring, so no gap opens between them.
     const float width = 2 * kPi * (kWallRadius + kWallThickness) / kWallPanels * 1.05f;
-    for (int i = 0; i < kWallPanels; ++i) {
-        const float yaw = 360.0f * static_cast<float>(i) / kWallPanels;
-        const float radians = yaw * kPi / 180;
-        const float r = kWallRadius + kWallThickness / 2;
-        auto& panel = scene.CreateObject("WallPanel_" + std::to_string(i), &wall.transform);
-        panel.tag = "OutOfStadium";
-        panel.transform.SetPosition(kGroundCentre + engine::Vec3(r * std::sin(radians),
-                                                                 kWallHeight / 2,
-                                                                 r * std::cos(radians)));
-        panel.transform.SetEulerAngles({0, yaw, 0});
-        auto& box = panel.AddComponent<engine::BoxCollider>();
-        box.size = {width, kWallHeight, kWallThickness};
-        box.bounciness = 0.3f;
-        box.friction = 0.5f;
-    }
+    BuildPanels(scene, wall.transform,
+                {"WallPanel",
+                 kWallPanels,
+                 kWallRadius + kWallThickness / 2,
+                 kWallHeight / 2,
+                 {width, kWallHeight, kWallThickness},
+                 0.3f,
+                 0.5f},
+                "OutOfStadium");
     return wall;
 }
 
@@ -59,20 +82,14 @@ engine::GameObject& BuildBoundaryTurf(engine::Scene& scene, engine::Transform& p
     // Wide enough at the outer edge to leave no gap; towards the rope neighbours overlap.
     const float width = 2 * kPi * kBoundaryTurfOuterRadius / kBoundaryTurfPanels * 1.05f;
     constexpr float kThickness = 1;
-    for (int i = 0; i < kBoundaryTurfPanels; ++i) {
-        const float yaw = 360.0f * static_cast<float>(i) / kBoundaryTurfPanels;
-        const float radians = yaw * kPi / 180;
-        const float r = kBoundaryTurfInnerRadius + length / 2;
-        auto& panel = scene.CreateObject("BoundaryTurf_" + std::to_string(i), &turf.transform);
-        panel.transform.SetPosition(
-            kGroundCentre + engine::Vec3(r * std::sin(radians), kBoundaryTurfRaise - kThickness / 2,
-                                         r * std::cos(radians)));
-        panel.transform.SetEulerAngles({0, yaw, 0});
-        auto& box = panel.AddComponent<engine::BoxCollider>();
-        box.size = {width, kThickness, length};
-        box.bounciness = 0.5f;
-        box.friction = 0.6f;
-    }
+    BuildPanels(scene, turf.transform,
+                {"BoundaryTurf",
+                 kBoundaryTurfPanels,
+                 kBoundaryTurfInnerRadius + length / 2,
+                 kBoundaryTurfRaise - kThickness / 2,
+                 {width, kThickness, length},
+                 0.5f,
+                 0.6f});
     return turf;
 }
 
