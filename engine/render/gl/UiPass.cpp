@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/gl/ColorSpace.h"
 #include "engine/render/gl/Shaders.h"
 #include "engine/render/gl/TextLayout.h"
 #include "engine/render/gl/TextureCache.h"
@@ -45,7 +46,7 @@ void UiPass::AddQuad(const Rect& r, Vec2 uvMin, Vec2 uvMax, const Color& c, GLui
         return;
     if (batches.empty() || batches.back().texture != texture || batches.back().glyph != glyph)
         batches.push_back({texture, glyph, vertices.size(), 0});
-    const Vec4 color(c.r, c.g, c.b, c.a);
+    const Vec4 color = ToVec4(c);
     auto at = [&](float x, float y) { return Vec2(x + (y - baseline) * slant, y); };
     const Vertex v0{at(r.min.x, r.min.y), {uvMin.x, uvMin.y}, color};
     const Vertex v1{at(r.max.x, r.min.y), {uvMax.x, uvMin.y}, color};
