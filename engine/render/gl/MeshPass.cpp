@@ -1,6 +1,7 @@
 #include "engine/render/gl/MeshPass.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -26,14 +27,14 @@ Mat4 FitSunToView(const SceneView& view, float distance, int mapSize) {
     const float farZ = std::min(distance, view.farPlane);
     const float tanHalf = std::tan(glm::radians(view.fieldOfView) * 0.5f);
     // The frustum's corners in camera space (GL convention, looking down -z), then world.
-    const Mat4 cameraToWorld = glm::inverse(view.view);
-    std::vector<Vec3> corners;
+    std::array<Vec3, 8> corners;
+    size_t corner = 0;
     for (const float z : {view.nearPlane, farZ}) {
         const float hy = z * tanHalf;
         const float hx = hy * view.aspect;
         for (const float sx : {-1.0f, 1.0f})
             for (const float sy : {-1.0f, 1.0f})
-                corners.push_back(Vec3(cameraToWorld * Vec4(sx * hx, sy * hy, -z, 1)));
+                corners[corner++] = Vec3(view.cameraToWorld * Vec4(sx * hx, sy * hy, -z, 1));
     }
     Vec3 centre(0);
     for (const Vec3& c : corners) centre += c;

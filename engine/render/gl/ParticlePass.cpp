@@ -143,9 +143,8 @@ const std::vector<ParticlePass::Particle>* ParticlePass::Live(const ParticleSyst
 }
 
 void ParticlePass::Draw(const SceneView& view, SpriteBatch& batch) {
-    const Mat4 cameraToWorld = glm::inverse(view.view);
-    const Vec3 right = Vec3(cameraToWorld[0]);
-    const Vec3 up = Vec3(cameraToWorld[1]);
+    const Vec3 right = Vec3(view.cameraToWorld[0]);
+    const Vec3 up = Vec3(view.cameraToWorld[1]);
     for (const bool bursts : {false, true}) {
         for (const auto& [system, e] : emitters) {
             for (const Particle& p : e.live) {

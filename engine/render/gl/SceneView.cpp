@@ -101,6 +101,7 @@ SceneView CollectSceneView(const Scene& scene, float aspect) {
         view.cameraPosition = cam.transform().position();
         view.cameraForward = cam.transform().forward();
         view.view = cam.worldToCameraMatrix();
+        view.cameraToWorld = glm::inverse(view.view);
         // The camera's own projection follows the input's screen size; the image drawn may be
         // another size (a screenshot), so the aspect is the image's.
         view.projection = glm::perspective(glm::radians(cam.fieldOfView), aspect, cam.nearClipPlane,

@@ -27,6 +27,7 @@ struct DrawItem {
 struct SceneView {
     const Camera* camera = nullptr;
     Mat4 view{1};
+    Mat4 cameraToWorld{1};  // the inverse of view
     Mat4 projection{1};
     Mat4 viewProjection{1};
     Vec3 cameraPosition{0, 0, 0};
