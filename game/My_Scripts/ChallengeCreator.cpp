@@ -65,12 +65,7 @@ void ChallengeCreator::CreateAndStoreChallenges() {
     // The count alone says whether a list exists; without it any stale arrays are replaced.
     if (prefs().HasKey("NoOfChallenges")) return;
     const size_t count = static_cast<size_t>(std::max(totalNoOfChallenges, 0));
-    targetCategory.assign(count, "");
-    targetRuns.assign(count, 0);
-    targetRemainingWickets.assign(count, 0);
-    targetRemainingOvers.assign(count, 0);
-    targetCurrentRuns.assign(count, 0);
-    challengesStatus.assign(count, "");
+    ResizeRecords(count);
     for (size_t i = 0; i < count; ++i) GenerateChallenge(i);
     StoreRecordArrays();
     prefs().SetInt("NoOfChallenges", static_cast<int>(count));
@@ -85,40 +80,27 @@ void ChallengeCreator::AddNewChallenges(int count) {
     totalNoOfChallenges = stored + count;
     prefs().SetInt("NoOfChallenges", totalNoOfChallenges);
 
-    const auto loadedCategory = targetCategory;
-    const auto loadedRuns = targetRuns;
-    const auto loadedWickets = targetRemainingWickets;
-    const auto loadedOvers = targetRemainingOvers;
-    const auto loadedCurrentRuns = targetCurrentRuns;
-    const auto loadedStatus = challengesStatus;
+    // A stored entry missing from any array (a damaged store) cannot be kept whole, so from the
+    // first such entry on every challenge is drawn anew and the arrays keep one length.
+    const size_t whole =
+        std::min({static_cast<size_t>(std::max(stored, 0)), targetCategory.size(),
+                  targetRuns.size(), targetRemainingWickets.size(), targetRemainingOvers.size(),
+                  targetCurrentRuns.size(), challengesStatus.size()});
     const size_t total = static_cast<size_t>(std::max(totalNoOfChallenges, 0));
-    targetCategory.assign(total, "");
-    targetRuns.assign(total, 0);
-    targetRemainingWickets.assign(total, 0);
-    targetRemainingOvers.assign(total, 0);
-    targetCurrentRuns.assign(total, 0);
-    challengesStatus.assign(total, "");
-    for (size_t i = 0; i < total; ++i) {
-        // A stored entry missing from any array (a damaged store) cannot be copied whole, so
-        // that challenge is drawn anew and the arrays keep one length.
-        const bool storedWhole = static_cast<int>(i) < stored && i < loadedCategory.size() &&
-                                 i < loadedRuns.size() && i < loadedWickets.size() &&
-                                 i < loadedOvers.size() && i < loadedCurrentRuns.size() &&
-                                 i < loadedStatus.size();
-        if (!storedWhole) {
-            GenerateChallenge(i);
-            continue;
-        }
-        targetCategory[i] = loadedCategory[i];
-        targetRuns[i] = loadedRuns[i];
-        targetRemainingWickets[i] = loadedWickets[i];
-        targetRemainingOvers[i] = loadedOvers[i];
-        targetCurrentRuns[i] = loadedCurrentRuns[i];
-        challengesStatus[i] = loadedStatus[i];
-    }
+    ResizeRecords(total);
+    for (size_t i = whole; i < total; ++i) GenerateChallenge(i);
     StoreRecordArrays();
     PlayerPrefsX::SetStringArray(prefs(), "challengesStatus", challengesStatus);
     GetChallenges();
+}
+
+void ChallengeCreator::ResizeRecords(size_t count) {
+    targetCategory.resize(count);
+    targetRuns.resize(count);
+    targetRemainingWickets.resize(count);
+    targetRemainingOvers.resize(count);
+    targetCurrentRuns.resize(count);
+    challengesStatus.resize(count);
 }
 
 void ChallengeCreator::GenerateChallenge(size_t i) {

@@ -88,6 +88,9 @@ class ChallengeCreator : public Component {
   private:
     // A whole number from a to b, both included.
     int RandInclusive(int a, int b);
+    // Gives the five record arrays and the statuses count entries; entries kept keep their
+    // values, new ones are blank until drawn.
+    void ResizeRecords(size_t count);
     // Draws challenge i of the record arrays anew, with an empty status.
     void GenerateChallenge(size_t i);
     void StoreRecordArrays();

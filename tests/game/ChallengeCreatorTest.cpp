@@ -205,6 +205,32 @@ TEST(AddNewChallenges, AnEntryMissingFromADamagedStoreIsDrawnAnewSoTheArraysStay
     }
 }
 
+TEST(AddNewChallenges, ADamagedArrayKeepsTheChallengesItStillHoldsWhole) {
+    auto store = engine::MakeMemoryStore();
+    GameFixture f(8, store.get());
+    ChallengeCreator& c = *f.challengeCreator;
+    const Ints runs = c.targetRuns;
+    const Strings words = c.targetCategory;
+    const Ints overs = c.targetRemainingOvers;
+    PlayerPrefsX::SetIntArray(*store, "targetRemainingOvers",
+                              Ints(overs.begin(), overs.begin() + 5));
+
+    c.AddNewChallenges(1);
+
+    ExpectStoredArraysOfLength(*store, 10);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(c.targetRuns[i], runs[i]) << "challenge index " << i;
+        EXPECT_EQ(c.targetCategory[i], words[i]) << "challenge index " << i;
+        EXPECT_EQ(c.targetRemainingOvers[i], overs[i]) << "challenge index " << i;
+    }
+    for (size_t i = 5; i < 10; ++i) {
+        ASSERT_TRUE(DifficultyRanges().count(c.targetCategory[i]));
+        const Ranges& r = DifficultyRanges().at(c.targetCategory[i]);
+        EXPECT_TRUE(r.targets.count(c.targetRuns[i])) << "challenge index " << i;
+        EXPECT_TRUE(r.overs.count(c.targetRemainingOvers[i])) << "challenge index " << i;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The batsmen already out.
 
