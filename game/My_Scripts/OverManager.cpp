@@ -206,17 +206,11 @@ void OverManager::PlayLastBallAgain() {
 }
 
 void OverManager::GetNextFullMatchTotalTargetOvers() {
-    const int next = currentTotalTargetOversSelectionIndex + 1;
-    if (next < 0 || next >= static_cast<int>(fullMatchTotalsOptions.size())) return;
-    currentTotalTargetOversSelectionIndex = next;
-    chosenFullMatchTotalOverToPlay = fullMatchTotalsOptions[static_cast<size_t>(next)];
+    MoveOversSelector(+1);
 }
 
 void OverManager::GetPrevFullMatchTotalTargetOvers() {
-    const int prev = currentTotalTargetOversSelectionIndex - 1;
-    if (prev < 0 || prev >= static_cast<int>(fullMatchTotalsOptions.size())) return;
-    currentTotalTargetOversSelectionIndex = prev;
-    chosenFullMatchTotalOverToPlay = fullMatchTotalsOptions[static_cast<size_t>(prev)];
+    MoveOversSelector(-1);
 }
 
 Sequence OverManager::ShowYouLostScreenWithDelay() {
@@ -237,6 +231,13 @@ Sequence OverManager::ShowYouWonScreenWithDelay() {
     if (ballCollision) ballCollision->PlaySixParticle();
     co_await Wait(1);
     if (ballCollision) ballCollision->PlaySixParticle();
+}
+
+void OverManager::MoveOversSelector(int step) {
+    const int index = currentTotalTargetOversSelectionIndex + step;
+    if (!InRange(fullMatchTotalsOptions, index)) return;
+    currentTotalTargetOversSelectionIndex = index;
+    chosenFullMatchTotalOverToPlay = fullMatchTotalsOptions[static_cast<size_t>(index)];
 }
 
 void OverManager::UpdateNeedLine() {

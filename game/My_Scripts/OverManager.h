@@ -112,6 +112,8 @@ class OverManager : public Component {
     Sequence ShowYouWonScreenWithDelay();
 
   private:
+    // Moves the overs selector by step options; an index past either end leaves it as it is.
+    void MoveOversSelector(int step);
     void UpdateNeedLine();
     // Stops the delivery cycle once the match is decided.
     void StopBowling();
