@@ -66,8 +66,9 @@ void UIManager::UpdateScores() {
         }
         SetText(currentRunAndWicket, team + " " + score);
     }
-    // The counter names the ball about to be bowled; past the last over there is none.
-    if (overManager->currentOver <= 20)
+    // The counter names the ball about to be bowled; past the innings' last over (a full
+    // match's own, not only a challenge's 20) there is none.
+    if (overManager->currentOver <= overManager->targetOver)
         SetText(currentOver, std::to_string(overManager->currentOver) + "." +
                                  std::to_string(overManager->currentOverBallCount + 1));
     else

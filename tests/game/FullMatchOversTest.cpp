@@ -2,6 +2,8 @@
 // the match's own number of overs rather than a challenge's 20.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/game/GameFixture.h"
 
 namespace game::test {
@@ -21,9 +23,12 @@ TEST(FullMatchOvers, InningsEndsWhenTheNeedLinesBallsAreBowled) {
         for (int i = 1; i < balls; ++i) f.overManager->OverWatcher();
         EXPECT_FALSE(f.overManager->matchIsOver);
         EXPECT_EQ(f.overManager->remainingBalls, 1);
+        EXPECT_EQ(f.overCounter->text, std::to_string(overs) + ".6");
         f.overManager->OverWatcher();
         EXPECT_TRUE(f.overManager->matchIsOver);
         EXPECT_EQ(f.overManager->remainingBalls, 0);
+        // No ball follows the last over, so the counter names none.
+        EXPECT_EQ(f.overCounter->text, "");
         EXPECT_EQ(f.needLine->text, "NEED 999 RUNS FROM 0 BALLS");
         f.Seconds(2.1);
         EXPECT_TRUE(f.breakupYouLose->activeSelf());
