@@ -79,8 +79,6 @@ struct ColliderBody {
     bool objectHasOwner = false;  // a trigger's object was added as part of a rigidbody
     Vec3 syncedCenter{0, 0, 0};   // world pose the object was last given
     Quat syncedRotation{1, 0, 0, 0};
-    // What the object was last brought up to date with: the transform's stamp after reading its
-    // pose, and the surface material. While they and the shape hold, a sync has nothing to do.
 
     Rigidbody* owner = nullptr;     // nearest registered Rigidbody on the object or a parent
     Rigidbody* memberOf = nullptr;  // body whose shape holds this collider's shape

@@ -123,7 +123,6 @@ struct PhysicsState {
     std::vector<ColliderPair> nextOverlaps;
     std::vector<TriggerEvent> triggerEvents;
     std::vector<ContactEvent> contactEvents;
-    std::vector<Component*> recipients;
 };
 
 }  // namespace engine
