@@ -10,10 +10,6 @@ namespace {
 // Bullet misbehaves with degenerate shapes; a collider scaled to nothing keeps a sliver.
 constexpr float kMinExtent = 1e-4f;
 
-int Axis(int direction) {
-    return direction >= 0 && direction <= 2 ? direction : 1;
-}
-
 struct AxisDims {
     float radius;
     float halfLength;  // along the axis, caps included
@@ -21,7 +17,7 @@ struct AxisDims {
 
 AxisDims AxisDimensions(const ColliderShape& s, const Vec3& scale) {
     const Vec3 a = glm::abs(scale);
-    const int axis = Axis(s.direction);
+    const int axis = ShapeAxis(s.direction);
     const float along = a[axis];
     const float across = std::max(a[(axis + 1) % 3], a[(axis + 2) % 3]);
     const float radius = std::max(std::abs(s.radius) * across, kMinExtent);
@@ -45,7 +41,7 @@ std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& s, const Vec3&
             const AxisDims d = AxisDimensions(s, scale);
             // Bullet's height is the straight part between the caps.
             const float straight = std::max(2 * d.halfLength - 2 * d.radius, 0.0f);
-            switch (Axis(s.direction)) {
+            switch (ShapeAxis(s.direction)) {
                 case 0:
                     return std::make_unique<btCapsuleShapeX>(d.radius, straight);
                 case 2:
@@ -56,7 +52,7 @@ std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& s, const Vec3&
         }
         case ShapeKind::Cylinder: {
             const AxisDims d = AxisDimensions(s, scale);
-            switch (Axis(s.direction)) {
+            switch (ShapeAxis(s.direction)) {
                 case 0:
                     return std::make_unique<btCylinderShapeX>(
                         btVector3(d.halfLength, d.radius, d.radius));

@@ -13,10 +13,6 @@ namespace engine {
 
 namespace {
 
-int Axis(int direction) {
-    return direction >= 0 && direction <= 2 ? direction : 1;
-}
-
 // Half size of the scaled shape along its own axes.
 Vec3 LocalExtents(const ColliderShape& s, const Vec3& scale) {
     const Vec3 a = glm::abs(scale);
@@ -27,7 +23,7 @@ Vec3 LocalExtents(const ColliderShape& s, const Vec3& scale) {
             return Vec3(std::abs(s.radius) * std::max({a.x, a.y, a.z}));
         case ShapeKind::Capsule:
         case ShapeKind::Cylinder: {
-            const int axis = Axis(s.direction);
+            const int axis = ShapeAxis(s.direction);
             const float across = std::max(a[(axis + 1) % 3], a[(axis + 2) % 3]);
             const float r = std::abs(s.radius) * across;
             Vec3 e(r);
@@ -49,7 +45,7 @@ Vec3 ClosestLocal(const ColliderShape& s, const Vec3& e, const Vec3& q) {
             return len > e.x ? q * (e.x / len) : q;
         }
         case ShapeKind::Capsule: {
-            const int axis = Axis(s.direction);
+            const int axis = ShapeAxis(s.direction);
             const float r = e[(axis + 1) % 3];
             Vec3 spine(0);
             spine[axis] = Clamp(q[axis], -(e[axis] - r), e[axis] - r);
@@ -58,7 +54,7 @@ Vec3 ClosestLocal(const ColliderShape& s, const Vec3& e, const Vec3& q) {
             return len > r ? spine + d * (r / len) : q;
         }
         case ShapeKind::Cylinder: {
-            const int axis = Axis(s.direction);
+            const int axis = ShapeAxis(s.direction);
             const float r = e[(axis + 1) % 3];
             Vec3 radial = q;
             radial[axis] = 0;

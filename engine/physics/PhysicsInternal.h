@@ -47,6 +47,10 @@ constexpr int TriggerMask = Dynamic | Static | Kinematic;
 constexpr int StaticTriggerMask = Dynamic | Kinematic;
 }  // namespace group
 
+// The axis (0 x, 1 y, 2 z) a capsule or cylinder runs along; any other direction reads as y.
+inline int ShapeAxis(int direction) {
+    return direction >= 0 && direction <= 2 ? direction : 1;
+}
 // A collider's Bullet shape for its geometry at a world scale; the shape's user pointer is
 // left for the caller to set.
 std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape, const Vec3& scale);
