@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -21,11 +20,6 @@ btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b)
 }
 btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
     return (a->getRestitution() + b->getRestitution()) * 0.5f;
-}
-
-// Bits, not ==: a change between 0 and -0 is still a change.
-bool SameBits(float a, float b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 // Bullet scales velocity by (1 - damping)^dt each step; drag scales it by 1 / (1 + drag * dt).
