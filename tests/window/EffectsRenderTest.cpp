@@ -37,21 +37,16 @@ TEST_F(GlTest, ATrailOfParticlesFollowsAMovingEmitter) {
     }
     // The ball is now at x = 3: particles lie along its last 0.3 s of flight, none ahead of it.
     const Picture p = Draw(world.scene);
-    const auto screen = [&](float x) {
+    // The share of yellow pixels in a 7x7 box around where the flight passed x.
+    const auto yellowAt = [&](float x) {
         const Vec3 s = engine::Camera::Main(world.scene)->WorldToScreenPoint(Vec3(x, 1, 0));
-        return Vec3(s.x, 180 - s.y, 0);
+        const int px = static_cast<int>(s.x), py = static_cast<int>(180 - s.y);
+        return p.Share(px - 3, py - 3, px + 3, py + 3, IsYellow);
     };
-    const Vec3 behind = screen(1.5f), ahead = screen(4.5f), start = screen(-2.5f);
-    EXPECT_GT(p.Share(static_cast<int>(behind.x) - 3, static_cast<int>(behind.y) - 3,
-                      static_cast<int>(behind.x) + 3, static_cast<int>(behind.y) + 3, IsYellow),
-              0.3f);
-    EXPECT_EQ(p.Share(static_cast<int>(ahead.x) - 3, static_cast<int>(ahead.y) - 3,
-                      static_cast<int>(ahead.x) + 3, static_cast<int>(ahead.y) + 3, IsYellow),
-              0.0f);
+    EXPECT_GT(yellowAt(1.5f), 0.3f);  // behind the ball
+    EXPECT_EQ(yellowAt(4.5f), 0.0f);  // ahead of it
     // Older than their lifetime: gone from where the flight began.
-    EXPECT_EQ(p.Share(static_cast<int>(start.x) - 3, static_cast<int>(start.y) - 3,
-                      static_cast<int>(start.x) + 3, static_cast<int>(start.y) + 3, IsYellow),
-              0.0f);
+    EXPECT_EQ(yellowAt(-2.5f), 0.0f);
     trail.Stop();
     for (int i = 0; i < 40; ++i) world.scene.Step(1.0f / 60);
     EXPECT_EQ(Draw(world.scene).Share(0, 0, 319, 179, IsYellow), 0.0f);
