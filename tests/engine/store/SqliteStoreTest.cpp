@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "TempFolder.h"
@@ -323,6 +324,36 @@ TEST_F(SqliteStoreTest, UnusableLocationFallsBackToMemory) {
     prefs->SetInt("Tutorial", 1);
     EXPECT_EQ(prefs->GetInt("Tutorial"), 1);
     EXPECT_EQ(ReadFile(folder / "blocker"), "a file where the folder should be");
+}
+
+TEST_F(SqliteStoreTest, AWriteThatCannotBeMadeSaysSoForItsKeyAndKeepsTheOldValue) {
+    auto prefs = OpenPreferenceStore(file);
+    prefs->SetInt("Tutorial", 1);
+    prefs->SetString("challengesStatus", "AwAGAw==|PlayedWon");
+    // A folder stands where the next write would put its journal, so no write can commit.
+    fs::create_directory(file.string() + "-journal");
+    struct Case {
+        const char* key;
+        std::function<void(PreferenceStore&)> write;
+    };
+    const Case cases[] = {
+        {"Tutorial", [](PreferenceStore& p) { p.SetInt("Tutorial", 2); }},
+        {"challengesStatus", [](PreferenceStore& p) { p.SetString("challengesStatus", "x"); }},
+        {"Tutorial", [](PreferenceStore& p) { p.DeleteKey("Tutorial"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        LogCapture capture;
+        c.write(*prefs);
+        const auto errors = ErrorLines(capture);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].starts_with(std::string("Saved progress could not be written for ") +
+                                          c.key + ": "))
+            << errors[0];
+    }
+    fs::remove(file.string() + "-journal");
+    EXPECT_EQ(prefs->GetInt("Tutorial"), 1);
+    EXPECT_EQ(prefs->GetString("challengesStatus"), "AwAGAw==|PlayedWon");
 }
 
 TEST_F(SqliteStoreTest, FileHeldByAnotherProgramIsLeftAlone) {
