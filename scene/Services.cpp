@@ -35,8 +35,8 @@ T& Service(engine::Scene& scene, const char* name) {
 }  // namespace
 
 void BuildServices(engine::Scene& scene) {
-    Service<game::OverManager>(scene, "OverManager");
-    Service<game::UIManager>(scene, "UIManager");
+    auto& overs = Service<game::OverManager>(scene, "OverManager");
+    auto& ui = Service<game::UIManager>(scene, "UIManager");
     auto& challenges = Service<game::ChallengeCreator>(scene, "ChallengeCreator");
     challenges.individualPlayerRuns.assign(kPlayersPerSide, 0);
     challenges.individualPlayerBallsPlayed.assign(kPlayersPerSide, 0);
@@ -54,7 +54,7 @@ void BuildServices(engine::Scene& scene) {
     auto& sfx = Service<game::SFXManager>(scene, "SFXManager");
     sfx.gameObject().AddComponent<engine::AudioSource>();
 
-    ui::BuildHud(scene);
+    ui::BuildHud(scene, ui, overs);
 }
 
 }  // namespace scene

@@ -42,15 +42,7 @@ void AddBottomPanelClips(engine::Scene& scene, engine::Animation& anim) {
 
 }  // namespace
 
-Hud BuildHud(engine::Scene& scene) {
-    auto* ui = game::UIManager::instance ? game::UIManager::instance : nullptr;
-    auto* overs = game::OverManager::instance ? game::OverManager::instance : nullptr;
-    // The services register during start-up; until then find them as components.
-    for (const auto& o : scene.Objects()) {
-        if (!ui) ui = o->GetComponent<game::UIManager>();
-        if (!overs) overs = o->GetComponent<game::OverManager>();
-    }
-
+Hud BuildHud(engine::Scene& scene, game::UIManager& ui, game::OverManager& overs) {
     Hud hud;
     auto& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
@@ -117,25 +109,21 @@ Hud BuildHud(engine::Scene& scene) {
     youLose.SetActive(false);
     table.SetActive(false);
 
-    if (ui) {
-        ui->gameHUDPanel = &panel;
-        ui->currentRunAndWicket = &scoreLine;
-        ui->currentOver = &overLine;
-        ui->targetRuns = &targetLine;
-        ui->overBallsIndicator = indicators;
-        ui->scoreBottomPanelAnim = &bottomAnim;
-        ui->breakupYouLose = &youLose;
-        ui->breakupYouWin = &youWin;
-        ui->BatsmanScoreBreakUpGameObj = &table;
-    }
-    if (overs) {
-        overs->runTexts = runTexts;
-        overs->remainingBallText = &need;
-        overs->currentRunRateText = &currentRate;
-        overs->reqRunRateText = &requiredRate;
-        overs->firstBatsmanNameText = &striker;
-        overs->secondBatsmanNameText = &nonStriker;
-    }
+    ui.gameHUDPanel = &panel;
+    ui.currentRunAndWicket = &scoreLine;
+    ui.currentOver = &overLine;
+    ui.targetRuns = &targetLine;
+    ui.overBallsIndicator = indicators;
+    ui.scoreBottomPanelAnim = &bottomAnim;
+    ui.breakupYouLose = &youLose;
+    ui.breakupYouWin = &youWin;
+    ui.BatsmanScoreBreakUpGameObj = &table;
+    overs.runTexts = runTexts;
+    overs.remainingBallText = &need;
+    overs.currentRunRateText = &currentRate;
+    overs.reqRunRateText = &requiredRate;
+    overs.firstBatsmanNameText = &striker;
+    overs.secondBatsmanNameText = &nonStriker;
     return hud;
 }
 

@@ -6,16 +6,21 @@ class Scene;
 class Transform;
 }  // namespace engine
 
+namespace game {
+class OverManager;
+class UIManager;
+}  // namespace game
+
 namespace scene::ui {
 
 // The in-match screen: score line, over, target, need line, run rates, batsmen, the over's
-// ball labels and indicators, the bottom panel and the result parts. Wires them into
-// UIManager and OverManager, which must already be in the scene.
+// ball labels and indicators, the bottom panel and the result parts, wired into the match's
+// UIManager and OverManager.
 struct Hud {
     engine::GameObject* canvas = nullptr;
     engine::GameObject* gameHUDPanel = nullptr;
 };
 
-Hud BuildHud(engine::Scene& scene);
+Hud BuildHud(engine::Scene& scene, game::UIManager& ui, game::OverManager& overs);
 
 }  // namespace scene::ui
