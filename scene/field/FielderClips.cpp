@@ -16,12 +16,6 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-constexpr const char* kAllBones[] = {
-    bone::Hips,      bone::Spine,       bone::Chest,    bone::Neck,     bone::Head,
-    bone::LeftArm,   bone::LeftForeArm, bone::LeftHand, bone::RightArm, bone::RightForeArm,
-    bone::RightHand, bone::LeftThigh,   bone::LeftShin, bone::LeftFoot, bone::RightThigh,
-    bone::RightShin, bone::RightFoot};
-
 // A limb hanging down swings forward for a negative angle about x; a bent trunk leans
 // forward for a positive one.
 void Turn(AnimationClip& clip, const char* bonePath, float time, const Vec3& degrees) {
@@ -42,7 +36,7 @@ void Both(AnimationClip& clip, const char* left, const char* right, float time,
 // Keys every bone the clip leaves alone at its rest pose, at the clip's start: a figure that
 // switches to this clip then drops whatever pose the last clip left on those bones.
 void KeyUnkeyedBonesAtRest(AnimationClip& clip) {
-    for (const char* path : kAllBones) {
+    for (const char* path : BonePaths()) {
         if (!clip.FindTrack(path, ClipProperty::LocalEulerAngles)) Turn(clip, path, 0, Vec3(0));
         if (std::string_view(path) == bone::Hips &&
             !clip.FindTrack(path, ClipProperty::LocalPosition))

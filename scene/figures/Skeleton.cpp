@@ -62,6 +62,15 @@ void BuildSkeleton(engine::Scene& scene, engine::Transform& root, const Skeleton
     }
 }
 
+const std::vector<const char*>& BonePaths() {
+    static const std::vector<const char*> paths = [] {
+        std::vector<const char*> all;
+        for (const BoneDef& def : kBones) all.push_back(def.path);
+        return all;
+    }();
+    return paths;
+}
+
 engine::Vec3 RestPosition(const std::string& bonePath, const SkeletonProportions& p) {
     for (const BoneDef& def : kBones)
         if (bonePath == def.path) return def.rest(p);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -32,6 +33,9 @@ inline constexpr const char* RightThigh = "Hips/RightThigh";
 inline constexpr const char* RightShin = "Hips/RightThigh/RightShin";
 inline constexpr const char* RightFoot = "Hips/RightThigh/RightShin/RightFoot";
 }  // namespace bone
+
+// Every bone path, each parent before its children.
+const std::vector<const char*>& BonePaths();
 
 // Rest-pose proportions of a grown figure, in world units (a figure is about 1.8 tall).
 struct SkeletonProportions {
