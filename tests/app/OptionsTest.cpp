@@ -4,15 +4,11 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "tests/app/CommandLine.h"
 
 namespace {
 
-app::ParseResult Parse(std::vector<std::string> words) {
-    words.insert(words.begin(), "crease");
-    std::vector<const char*> argv;
-    for (const auto& w : words) argv.push_back(w.c_str());
-    return app::ParseOptions(static_cast<int>(argv.size()), argv.data());
-}
+using app::test::Parse;
 
 TEST(Options, UnderstoodCommandLines) {
     auto r = Parse({"--headless", "--play", "challenge:3", "--autoplay", "--skill", "0.5", "--seed",

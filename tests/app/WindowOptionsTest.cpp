@@ -6,15 +6,11 @@
 #include "app/FocusPause.h"
 #include "app/Options.h"
 #include "engine/core/Scene.h"
+#include "tests/app/CommandLine.h"
 
 namespace {
 
-app::ParseResult Parse(std::vector<std::string> words) {
-    words.insert(words.begin(), "crease");
-    std::vector<const char*> argv;
-    for (const auto& w : words) argv.push_back(w.c_str());
-    return app::ParseOptions(static_cast<int>(argv.size()), argv.data());
-}
+using app::test::Parse;
 
 TEST(WindowOptions, ScreenshotsPairAPictureWithAMoment) {
     const auto r = Parse({"--screenshot", "a.png", "--at", "7", "--screenshot", "b.png", "--when",
