@@ -33,99 +33,79 @@ using engine::Vec3;
 // camera; its collider keeps the true size.
 constexpr float kBallDrawScale = 1.8f;
 
-const engine::Mesh& Shared(engine::Scene& scene, const std::string& name,
-                           void (*shape)(MeshBuilder&, float, float), float a, float b) {
+// The scene's mesh of that name, shaped the first time it is asked for and shared after.
+template <class Shape>
+const engine::Mesh& Shared(engine::Scene& scene, const std::string& name, Shape shape) {
     auto& store = scene.System<engine::AssetStore>();
     if (const engine::Mesh* m = store.Find<engine::Mesh>(name)) return *m;
     MeshBuilder builder;
-    shape(builder, a, b);
+    shape(builder);
     return store.Add<engine::Mesh>(builder.Build(name));
 }
 
 const engine::Mesh& BallMesh(engine::Scene& scene, float radius) {
-    return Shared(
-        scene, "Ball" + std::to_string(radius),
-        [](MeshBuilder& b, float r, float) { b.Sphere(r * kBallDrawScale, 16, 10); }, radius, 0);
+    return Shared(scene, "Ball" + std::to_string(radius),
+                  [radius](MeshBuilder& b) { b.Sphere(radius * kBallDrawScale, 16, 10); });
 }
 
 // A stump standing on its centre: a round top, the shaft, and a point in the ground.
-const engine::Mesh& StumpMesh(engine::Scene& scene, float radius, float height) {
-    return Shared(
-        scene, "Stump",
-        [](MeshBuilder& b, float r, float h) {
-            b.Lathe({Vec2(0, -h / 2 - 0.04f), Vec2(r, -h / 2), Vec2(r, h / 2 - r * 0.6f),
-                     Vec2(r * 0.7f, h / 2), Vec2(0, h / 2 + r * 0.2f)},
-                    10, Mat4(1), false);
-        },
-        radius, height);
+const engine::Mesh& StumpMesh(engine::Scene& scene) {
+    return Shared(scene, "Stump", [](MeshBuilder& b) {
+        const float r = scene::pitch::kStumpRadius, h = scene::pitch::kStumpHeight;
+        b.Lathe({Vec2(0, -h / 2 - 0.04f), Vec2(r, -h / 2), Vec2(r, h / 2 - r * 0.6f),
+                 Vec2(r * 0.7f, h / 2), Vec2(0, h / 2 + r * 0.2f)},
+                10, Mat4(1), false);
+    });
 }
 
 // A bail lying along +x from its stump's top towards the next stump.
 const engine::Mesh& BailMesh(engine::Scene& scene, float length) {
-    return Shared(
-        scene, "Bail",
-        [](MeshBuilder& b, float l, float) {
-            b.Lathe({Vec2(0, 0), Vec2(0.006f, 0.005f), Vec2(0.006f, l * 0.3f),
-                     Vec2(0.009f, l * 0.35f), Vec2(0.009f, l * 0.65f), Vec2(0.006f, l * 0.7f),
-                     Vec2(0.006f, l - 0.005f), Vec2(0, l)},
-                    8, Rotate(Vec3(0, 0, -90)), false);
-        },
-        length, 0);
+    return Shared(scene, "Bail" + std::to_string(length), [l = length](MeshBuilder& b) {
+        b.Lathe(
+            {Vec2(0, 0), Vec2(0.006f, 0.005f), Vec2(0.006f, l * 0.3f), Vec2(0.009f, l * 0.35f),
+             Vec2(0.009f, l * 0.65f), Vec2(0.006f, l * 0.7f), Vec2(0.006f, l - 0.005f), Vec2(0, l)},
+            8, Rotate(Vec3(0, 0, -90)), false);
+    });
 }
 
 // The bat in its own space (see BatGrip.h): the handle's top at the origin, the blade down -y
 // with its face along +z and the ridge behind.
 const engine::Mesh& BatBlade(engine::Scene& scene) {
-    return Shared(
-        scene, "BatBlade",
-        [](MeshBuilder& b, float, float) {
-            using namespace scene::batting;
-            const float top = -kHandleLength, length = kBladeLength;
-            b.Box(Vec3(0.108f, length, 0.035f), Translate(Vec3(0, top - length / 2, 0.005f)));
-            b.Lathe({Vec2(0.02f, 0), Vec2(0.035f, length * 0.15f), Vec2(0.03f, length * 0.8f),
-                     Vec2(0.012f, length)},
-                    10, Translate(Vec3(0, top - length, -0.01f)) * Scale(Vec3(1, 1, 0.8f)), true);
-        },
-        0, 0);
+    return Shared(scene, "BatBlade", [](MeshBuilder& b) {
+        using namespace scene::batting;
+        const float top = -kHandleLength, length = kBladeLength;
+        b.Box(Vec3(0.108f, length, 0.035f), Translate(Vec3(0, top - length / 2, 0.005f)));
+        b.Lathe({Vec2(0.02f, 0), Vec2(0.035f, length * 0.15f), Vec2(0.03f, length * 0.8f),
+                 Vec2(0.012f, length)},
+                10, Translate(Vec3(0, top - length, -0.01f)) * Scale(Vec3(1, 1, 0.8f)), true);
+    });
 }
 
 const engine::Mesh& BatHandle(engine::Scene& scene) {
-    return Shared(
-        scene, "BatHandle",
-        [](MeshBuilder& b, float, float) {
-            b.Cylinder(0.017f, 0.016f, scene::batting::kHandleLength + 0.02f, 10,
-                       Translate(Vec3(0, -scene::batting::kHandleLength - 0.02f, 0)));
-        },
-        0, 0);
+    return Shared(scene, "BatHandle", [](MeshBuilder& b) {
+        b.Cylinder(0.017f, 0.016f, scene::batting::kHandleLength + 0.02f, 10,
+                   Translate(Vec3(0, -scene::batting::kHandleLength - 0.02f, 0)));
+    });
 }
 
 const engine::Mesh& CursorMesh(engine::Scene& scene) {
-    return Shared(
-        scene, "AimCursor",
-        [](MeshBuilder& b, float, float) {
-            // Lies on the pitch: the cursor floats 0.1 above it.
-            b.Annulus(0.13f, 0.18f, 32, 1, Translate(Vec3(0, -0.094f, 0)));
-            b.Annulus(0.0f, 0.04f, 16, 1, Translate(Vec3(0, -0.094f, 0)));
-        },
-        0, 0);
+    return Shared(scene, "AimCursor", [](MeshBuilder& b) {
+        // Lies on the pitch: the cursor floats 0.1 above it.
+        b.Annulus(0.13f, 0.18f, 32, 1, Translate(Vec3(0, -0.094f, 0)));
+        b.Annulus(0.0f, 0.04f, 16, 1, Translate(Vec3(0, -0.094f, 0)));
+    });
 }
 
 const engine::Mesh& MarkerMesh(engine::Scene& scene) {
-    return Shared(
-        scene, "PitchMarker",
-        [](MeshBuilder& b, float, float) {
-            b.Annulus(0.35f, 0.45f, 40, 1, Translate(Vec3(0, 0.001f, 0)));
-        },
-        0, 0);
+    return Shared(scene, "PitchMarker", [](MeshBuilder& b) {
+        b.Annulus(0.35f, 0.45f, 40, 1, Translate(Vec3(0, 0.001f, 0)));
+    });
 }
 
 const engine::Mesh& UnitStrip(engine::Scene& scene) {
-    return Shared(
-        scene, "UnitStrip",
-        [](MeshBuilder& b, float, float) {
-            b.Grid({1, 1}, 4, 24, {1, 1}, Translate(Vec3(0, 0.004f, 0)));
-        },
-        0, 0);
+    return Shared(scene, "UnitStrip", [](MeshBuilder& b) {
+        b.Grid({1, 1}, 4, 24, {1, 1}, Translate(Vec3(0, 0.004f, 0)));
+    });
 }
 
 void Fill(engine::MeshRenderer& r, const engine::Mesh& mesh, engine::Material* material,
@@ -133,10 +113,6 @@ void Fill(engine::MeshRenderer& r, const engine::Mesh& mesh, engine::Material* m
     r.mesh = &mesh;
     if (!r.sharedMaterial) r.sharedMaterial = material;
     r.castShadows = castShadows;
-}
-
-void DressStump(engine::Scene& scene, engine::MeshRenderer& r, const LookAssets& a) {
-    Fill(r, StumpMesh(scene, scene::pitch::kStumpRadius, scene::pitch::kStumpHeight), a.wood);
 }
 
 // Bails sit in the grooves of each pair of neighbouring stumps; each rides on its outer stump
@@ -172,8 +148,7 @@ void BuildBowlerWicket(engine::Scene& scene, const LookAssets& a) {
     for (const float x : {-kStumpSpacing, 0.0f, kStumpSpacing}) {
         auto& s = scene.CreateObject("Stump", &wicket.transform);
         s.transform.SetLocalPosition(Vec3(x, 0, 0));
-        Fill(s.AddComponent<engine::MeshRenderer>(), StumpMesh(scene, kStumpRadius, kStumpHeight),
-             a.wood);
+        Fill(s.AddComponent<engine::MeshRenderer>(), StumpMesh(scene), a.wood);
     }
     for (const float x : {-kStumpSpacing, 0.0f}) {
         auto& b = scene.CreateObject("Bail", &wicket.transform);
@@ -211,7 +186,7 @@ void DressBareMeshes(engine::Scene& scene, const LookAssets& a) {
             if (!r || r->mesh || dynamic_cast<engine::SkinnedMeshRenderer*>(r)) continue;
             if (go->CompareTag("bat")) continue;
             if (go->CompareTag("stump")) {
-                DressStump(scene, *r, a);
+                Fill(*r, StumpMesh(scene), a.wood);
             } else if (const auto* sphere = go->GetComponent<engine::SphereCollider>()) {
                 Fill(*r, BallMesh(scene, sphere->radius), a.ball);
             } else if (go->CompareTag("Ball")) {
