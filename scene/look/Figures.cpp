@@ -211,6 +211,30 @@ std::vector<Part> KitParts(FigureKit kit) {
     return parts;
 }
 
+// Every part of a figure wearing the kit: its body, then the kit over it.
+std::vector<Part> Parts(FigureKit kit) {
+    std::vector<Part> parts = BodyParts();
+    for (Part& p : KitParts(kit)) parts.push_back(std::move(p));
+    return parts;
+}
+
+// The group a region's renderers are handed back in.
+std::vector<engine::SkinnedMeshRenderer*>& Group(FigureMeshes& meshes, Region region) {
+    switch (region) {
+        case Region::Body:
+            return meshes.body;
+        case Region::Face:
+            return meshes.face;
+        case Region::Shirt:
+            return meshes.shirt;
+        case Region::Pant:
+            return meshes.pant;
+        case Region::Kit:
+            break;
+    }
+    return meshes.kit;
+}
+
 const engine::Mesh& PartMesh(engine::AssetStore& store, const Part& part) {
     if (const engine::Mesh* made = store.Find<engine::Mesh>(part.mesh)) return *made;
     MeshBuilder b;
@@ -237,32 +261,13 @@ bool IsDressed(const engine::Transform& root) {
 
 FigureMeshes FindFigureMeshes(const engine::Transform& root) {
     FigureMeshes out;
-    std::vector<Part> parts = BodyParts();
-    for (Part& p : KitParts(FigureKit::Keeping)) parts.push_back(std::move(p));
-    for (const Part& part : parts) {
+    for (const Part& part : Parts(FigureKit::Keeping)) {
         const engine::Transform* boneTransform = root.Find(part.bone);
         const engine::Transform* object =
             boneTransform ? boneTransform->Find(part.object) : nullptr;
         auto* r =
             object ? object->gameObject->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
-        if (!r || r->rootBone != &root) continue;
-        switch (part.region) {
-            case Region::Body:
-                out.body.push_back(r);
-                break;
-            case Region::Face:
-                out.face.push_back(r);
-                break;
-            case Region::Shirt:
-                out.shirt.push_back(r);
-                break;
-            case Region::Pant:
-                out.pant.push_back(r);
-                break;
-            case Region::Kit:
-                out.kit.push_back(r);
-                break;
-        }
+        if (r && r->rootBone == &root) Group(out, part.region).push_back(r);
     }
     return out;
 }
@@ -272,9 +277,7 @@ FigureMeshes DressFigure(engine::Scene& scene, engine::Transform& root, const Fi
     auto& store = scene.System<engine::AssetStore>();
     const int tone = ToneFor(root, style.skinTone);
     FigureMeshes out;
-    std::vector<Part> parts = BodyParts();
-    for (Part& p : KitParts(style.kit)) parts.push_back(std::move(p));
-    for (const Part& part : parts) {
+    for (const Part& part : Parts(style.kit)) {
         engine::Transform* boneTransform = root.Find(part.bone);
         if (!boneTransform) continue;
         auto& go = scene.CreateObject(part.object, boneTransform);
@@ -284,28 +287,24 @@ FigureMeshes DressFigure(engine::Scene& scene, engine::Transform& root, const Fi
         switch (part.region) {
             case Region::Body:
                 r.sharedMaterial = a.skin[tone];
-                out.body.push_back(&r);
                 break;
             case Region::Face:
                 r.sharedMaterial = a.face[tone];
-                out.face.push_back(&r);
                 break;
             case Region::Shirt:
                 r.sharedMaterial = a.shirt;
                 if (style.clothes) r.material().mainTexture = style.clothes;
-                out.shirt.push_back(&r);
                 break;
             case Region::Pant:
                 r.sharedMaterial = a.trousers;
                 if (style.clothes) r.material().mainTexture = style.clothes;
-                out.pant.push_back(&r);
                 break;
             case Region::Kit:
                 r.sharedMaterial = a.kit;
                 if (style.kitTexture) r.material().mainTexture = style.kitTexture;
-                out.kit.push_back(&r);
                 break;
         }
+        Group(out, part.region).push_back(&r);
     }
     return out;
 }
