@@ -11,10 +11,13 @@ constexpr float kTau = 2 * std::numbers::pi_v<float>;
 Vec3 Point(const Mat4& m, const Vec3& p) {
     return Vec3(m * engine::Vec4(p, 1));
 }
+// The unit vector along v; straight up for none at all (a face of no area).
+Vec3 UnitOrUp(const Vec3& v) {
+    const float len = glm::length(v);
+    return len > 0 ? v / len : Vec3(0, 1, 0);
+}
 Vec3 Direction(const glm::mat3& normalMatrix, const Vec3& n) {
-    const Vec3 d = normalMatrix * n;
-    const float len = glm::length(d);
-    return len > 0 ? d / len : Vec3(0, 1, 0);
+    return UnitOrUp(normalMatrix * n);
 }
 glm::mat3 NormalMatrix(const Mat4& m) {
     return glm::transpose(glm::inverse(glm::mat3(m)));
@@ -40,9 +43,7 @@ std::uint32_t MeshBuilder::Vertex(const Vec3& p, const Vec3& n, Vec2 uv) {
 }
 
 void MeshBuilder::Triangle(const Vec3& a, const Vec3& b, const Vec3& c, Vec2 ua, Vec2 ub, Vec2 uc) {
-    Vec3 n = glm::cross(b - a, c - a);
-    const float len = glm::length(n);
-    n = len > 0 ? n / len : Vec3(0, 1, 0);
+    const Vec3 n = UnitOrUp(glm::cross(b - a, c - a));
     indices.push_back(Vertex(a, n, ua));
     indices.push_back(Vertex(b, n, ub));
     indices.push_back(Vertex(c, n, uc));
@@ -50,9 +51,7 @@ void MeshBuilder::Triangle(const Vec3& a, const Vec3& b, const Vec3& c, Vec2 ua,
 
 void MeshBuilder::Quad(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, Vec2 uvMin,
                        Vec2 uvMax) {
-    Vec3 n = glm::cross(p1 - p0, p2 - p0);
-    const float len = glm::length(n);
-    n = len > 0 ? n / len : Vec3(0, 1, 0);
+    const Vec3 n = UnitOrUp(glm::cross(p1 - p0, p2 - p0));
     const std::uint32_t i0 = Vertex(p0, n, {uvMin.x, uvMin.y});
     const std::uint32_t i1 = Vertex(p1, n, {uvMin.x, uvMax.y});
     const std::uint32_t i2 = Vertex(p2, n, {uvMax.x, uvMax.y});
