@@ -59,7 +59,8 @@ const AnimatorController& FielderController(engine::AssetStore& assets) {
     return controller;
 }
 
-void BuildSpots(engine::Scene& scene, game::FieldingPositionsManager& manager) {
+void BuildSpots(engine::Scene& scene, game::FieldingPositionsManager& manager,
+                const std::array<std::vector<FieldingSpot>, kSpotSets>& spotSets) {
     std::vector<engine::Transform*>* sets[kSpotSets] = {
         &manager.zerothQuadrantPostions, &manager.firstQuadrantPostions,
         &manager.secondQuadrantPostions, &manager.thirdQuadrantPostions,
@@ -67,7 +68,6 @@ void BuildSpots(engine::Scene& scene, game::FieldingPositionsManager& manager) {
     const char* setNames[kSpotSets] = {"Quadrant0", "Quadrant1", "Quadrant2",
                                        "Quadrant3", "Quadrant4", "Remaining"};
     auto& parent = scene.CreateObject("FieldingPositions");
-    const auto spotSets = FieldingSpotSets();
     for (int s = 0; s < kSpotSets; ++s) {
         auto& group = scene.CreateObject(setNames[s], &parent.transform);
         for (const FieldingSpot& spot : spotSets[static_cast<size_t>(s)]) {
@@ -105,11 +105,11 @@ Fielders BuildFielders(engine::Scene& scene, const pitch::Pitch& pitch) {
 
     built.manager = &scene.CreateObject("FieldingPositionsManager")
                          .AddComponent<game::FieldingPositionsManager>();
-    BuildSpots(scene, *built.manager);
+    const auto spots = FieldingSpotSets();
+    BuildSpots(scene, *built.manager, spots);
 
     engine::Transform* ball = pitch.ball ? &pitch.ball->transform : nullptr;
     const int fielderLayer = engine::LayerMask::NameToLayer("FielderMask");
-    const auto spots = FieldingSpotSets();
     for (int i = 0; i < kFielderCount; ++i) {
         auto& root = scene.CreateObject("Fielder_" + std::to_string(i + 1));
         root.tag = "Fielder";
