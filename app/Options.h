@@ -17,9 +17,8 @@ struct Screenshot {
 // What the command line asks of one run of the game.
 struct Options {
     bool headless = false;
-    double seconds = 0;
-    bool secondsGiven = false;  // --seconds was on the command line                    // headless:
-                                // seconds of 1/60 s frames to run
+    double seconds = 0;                 // headless: seconds of 1/60 s frames to run
+    bool secondsGiven = false;          // --seconds was on the command line
     std::optional<std::uint32_t> seed;  // one seed for the whole game; random when absent
     std::string prefsPath;              // empty: the default store file
     bool harness = false;               // add the test harness bowler to the scene
