@@ -46,7 +46,7 @@ GameObject& BuildBat(engine::Scene& scene, engine::Transform& figure, Batsman& o
     auto& bat = scene.CreateObject("Bat", figure.Find(bone::RightHand));
     bat.tag = "bat";
     auto& blade = bat.AddComponent<engine::BoxCollider>();
-    blade.center = Vec3(0, -(kHandleLength + kBladeLength / 2), 0);
+    blade.center = Vec3(0, -kSweetSpot, 0);
     blade.size = kBladeCollider;
     // The ball passes through the bat until the batsman swings at it.
     blade.isTrigger = true;
