@@ -7,18 +7,17 @@
 namespace app {
 namespace {
 
-bool ParseDouble(std::string_view text, double& out) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
-}
-
-bool ParseSeed(std::string_view text, std::uint32_t& out) {
+// A number that is the whole of the text, with nothing before or after it.
+template <class T>
+bool ParseExactly(std::string_view text, T& out) {
     if (text.empty()) return false;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+bool ParseDouble(std::string_view text, double& out) {
+    return ParseExactly(text, out) && std::isfinite(out);
 }
 
 // "practice", "full" or "challenge:N" with N a whole number from 1.
@@ -31,9 +30,7 @@ bool ParsePlay(std::string_view text, Options& o) {
     if (!text.starts_with(kChallenge)) return false;
     const std::string_view number = text.substr(kChallenge.size());
     int n = 0;
-    const char* end = number.data() + number.size();
-    auto [ptr, ec] = std::from_chars(number.data(), end, n);
-    if (number.empty() || ec != std::errc() || ptr != end || n < 1) return false;
+    if (!ParseExactly(number, n) || n < 1) return false;
     o.play = "challenge";
     o.challengeNumber = n;
     return true;
@@ -131,7 +128,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         } else if (arg == "--seed") {
             std::uint32_t seed = 0;
             if (!value(v)) return fail("crease: option '--seed' needs a number");
-            if (!ParseSeed(v, seed))
+            if (!ParseExactly(v, seed))
                 return fail("crease: '--seed' wants a whole number from 0 to 4294967295, not '" +
                             std::string(v) + "'");
             o.seed = seed;
