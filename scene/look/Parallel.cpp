@@ -13,7 +13,7 @@ void RunAll(const std::vector<std::function<void()>>& jobs) {
         for (const auto& job : jobs) job();
         return;
     }
-    // Biggest jobs are listed first by the callers; workers take the next job as they free up.
+    // Workers take the next job as they free up, so long and short jobs even out.
     std::atomic<size_t> next{0};
     std::vector<std::jthread> pool;
     for (size_t w = 0; w < workers; ++w)
