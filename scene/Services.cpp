@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/AssetStore.h"
 #include "engine/render/Texture.h"
+#include "game/My_Scripts/BGMManager.h"
 #include "game/My_Scripts/ChallengeCreator.h"
 #include "game/My_Scripts/DressingRoom.h"
 #include "game/My_Scripts/OverManager.h"
@@ -51,6 +52,7 @@ void BuildServices(engine::Scene& scene) {
         dressing.proTeamJerseyTexs.push_back(&shirt);
     }
     Service<game::ThemeManager>(scene, "ThemeManager");
+    Service<game::BGMManager>(scene, "BGMManager");
     auto& sfx = Service<game::SFXManager>(scene, "SFXManager");
     sfx.gameObject().AddComponent<engine::AudioSource>();
 

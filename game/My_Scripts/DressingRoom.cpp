@@ -129,4 +129,14 @@ std::string DressingRoom::GetSecondBatsmanName() {
     return NameAt(GetCurrentCountryTeamPlayerNames(), BatsmanManager::instance->secondBatsmanIndex);
 }
 
+// Team choice and dressing; filled in with the figures' appearance.
+void DressingRoom::ApplyThisJerseyToPlayer(int) {}
+void DressingRoom::ApplyThisJerseyToOppo(int) {}
+void DressingRoom::CurrentProTeamSelection() {}
+void DressingRoom::InitialProTeamSelection() {}
+void DressingRoom::ApplyRandomJersey() {}
+void DressingRoom::ApplyRandomJerseyOtherThanPlayer() {}
+void DressingRoom::SaveJerseyPlayerIndex() {}
+void DressingRoom::ApplyStreetClothes() {}
+
 }  // namespace game

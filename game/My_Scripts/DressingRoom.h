@@ -64,6 +64,23 @@ class DressingRoom : public Component {
     // Street theme: the incoming batsman gets new street clothes; as above, nothing to dress
     // yet.
     void ChangeBatsman1DressStreet();
+    // Dresses the player's side in team i's kit and makes it the player's team (and the
+    // dressing room's shown team); draws another opponent when the two teams coincide.
+    void ApplyThisJerseyToPlayer(int i);
+    // Dresses the opponents in team i's kit and updates every opponent logo and name label;
+    // does nothing when i is the player's team.
+    void ApplyThisJerseyToOppo(int i);
+    // Re-applies both current teams' kits.
+    void CurrentProTeamSelection();
+    // IND against PAK, as on a first launch.
+    void InitialProTeamSelection();
+    // Random teams for both sides, and another opponent for the player.
+    void ApplyRandomJersey();
+    void ApplyRandomJerseyOtherThanPlayer();
+    // Keeps the player's team in the store, so it survives a restart.
+    void SaveJerseyPlayerIndex();
+    // Everyday clothes on every figure (the street theme).
+    void ApplyStreetClothes();
     // Changes strike at the end of an over, unless an odd run off the last ball already did.
     void SwapPlayerAtOverEnd();
     // The name list of the player's team for the current theme; "AUS" for indexes past 6.

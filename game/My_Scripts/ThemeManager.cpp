@@ -12,4 +12,18 @@ void ThemeManager::OnRegister() {
     instance = this;
 }
 
+void ThemeManager::EnableStreetMode() {
+    isStreetModeSelected = true;
+}
+
+void ThemeManager::EnableProMode() {
+    isStreetModeSelected = false;
+}
+
+void ThemeManager::CheckForStreetModeAndDoChanges() {}
+
+bool ThemeManager::IsStreetChosen() {
+    return isStreetModeSelected;
+}
+
 }  // namespace game

@@ -17,6 +17,13 @@ class ThemeManager : public Component {
     bool isStreetModeSelected = false;
 
     void OnRegister() override;
+
+    // The theme-choice controls: switch the look, the clothes and the name lists.
+    void EnableStreetMode();
+    void EnableProMode();
+    // Applies the stored choice to the scene as it stands.
+    void CheckForStreetModeAndDoChanges();
+    bool IsStreetChosen();
 };
 
 }  // namespace game

@@ -50,6 +50,10 @@ void UIManager::OnWire() {
     dressingRoom = DressingRoom::instance;
 }
 
+void UIManager::UpdateCountryFlagUI() {
+    // Drawn with the dressing-room screen.
+}
+
 void UIManager::UpdateScores() {
     if (!overManager) return;
     const std::string score = std::to_string(overManager->currentRuns) + "/" +

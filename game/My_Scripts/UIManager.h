@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -10,6 +11,7 @@ namespace engine {
 class Animation;
 class Text;
 class Image;
+class Texture;
 }  // namespace engine
 
 namespace game {
@@ -69,6 +71,26 @@ class UIManager : public Component {
     GameObject* breakupYouLose = nullptr;
     GameObject* breakupYouWin = nullptr;
     GameObject* BatsmanScoreBreakUpGameObj = nullptr;
+    // Dressing room and team choice: the team shown for the player and for the opponent
+    // (indexes into teamLogos), one logo per team in team order, the images that show them and
+    // the step controls.
+    int currentJerseyIndex = 0;
+    int currentOppoJersey = 1;
+    std::vector<const engine::Texture*> teamLogos;
+    engine::Image* chosenPlayerLogo = nullptr;
+    engine::Image* selectRegionLogo = nullptr;
+    engine::Image* chosenOpponentLogo = nullptr;
+    engine::Image* opponentLogo = nullptr;
+    engine::Image* challengesUIPlayerTeamLogo = nullptr;
+    engine::Image* challengesUIOppoTeamLogo = nullptr;
+    engine::Image* fullMatchUIPlayerTeamLogo = nullptr;
+    engine::Image* fullMatchUIOppoTeamLogo = nullptr;
+    GameObject* nextJerseyButton = nullptr;
+    GameObject* prevJerseyButton = nullptr;
+    GameObject* nextRegionButton = nullptr;
+    GameObject* prevRegionButton = nullptr;
+    GameObject* nextOppoLogoButton = nullptr;
+    GameObject* prevOppoLogoButton = nullptr;
     // Services; fetched in the wiring phase.
     ChallengeCreator* challengeCreator = nullptr;
     OverManager* overManager = nullptr;
@@ -90,6 +112,8 @@ class UIManager : public Component {
     void OnRegister() override;
     void OnWire() override;
 
+    // Shows the player's team logo in the dressing room and sets its step controls.
+    void UpdateCountryFlagUI();
     // Refreshes the score line, the over counter and the target from OverManager's counters.
     void UpdateScores();
     // The common start of every match; guarded.
