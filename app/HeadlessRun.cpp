@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/GameSession.h"
+#include "engine/platform/Application.h"
 
 namespace app {
 namespace {
@@ -28,6 +29,7 @@ int RunHeadless(const Options& options) {
     if (frames > kMaxFrames) frames = kMaxFrames;
     for (long i = 0; i < frames; ++i) {
         scene.Step(1.0f / 60.0f);
+        if (scene.System<engine::Application>().quitRequested()) break;
         if (innings && session.InningsDone()) break;
     }
     return 0;

@@ -1,6 +1,8 @@
 #include "app/PlayStart.h"
 
 #include "app/Options.h"
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
 #include "game/My_Scripts/ChallengeCreator.h"
 #include "game/My_Scripts/OverManager.h"
 #include "game/My_Scripts/UIManager.h"
@@ -19,6 +21,8 @@ void StartPractice() {
     overs->currentWickets = 0;
     overs->currentOver = 0;
     overs->targetRuns = challenges->fullMatchTargetRun;
+    // Its need line counts the full match's balls, so the innings ends with them.
+    overs->targetOver = challenges->fullMatchTotalOvers;
     overs->CalculateRemainingBallsForFullMatch();
     ui->UpdateScores();
     challenges->ResetAllFoursSixesAndRuns();
@@ -43,6 +47,10 @@ std::string StartChallenge(int number) {
 }  // namespace
 
 std::string StartPlay(const Options& options) {
+    // A match asked for on the command line starts at once, past the welcome screen.
+    if (!options.play.empty() && game::UIManager::instance &&
+        game::UIManager::instance->welcomeScreen)
+        game::UIManager::instance->welcomeScreen->gameObject().SetActive(false);
     if (options.play == "practice") StartPractice();
     if (options.play == "challenge") return StartChallenge(options.challengeNumber);
     if (options.play == "full" && game::UIManager::instance)

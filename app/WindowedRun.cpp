@@ -16,7 +16,9 @@
 #include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/sdl/EventPump.h"
+#include "engine/platform/sdl/OpenUrl.h"
 #include "engine/platform/sdl/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostEffect.h"
@@ -136,6 +138,7 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
     engine::Scene& scene = session.scene();
     scene.System<engine::AudioMixer>().SetOutput(audio.get());
     scene.input.SetScreenSize(window.pixelWidth(), window.pixelHeight());
+    scene.System<engine::Application>().urlOpener = engine::sdl::OpenURL;
     engine::sdl::EventPump pump(window);
     FocusPause pause(scene);
     FrameClock clock;
@@ -158,6 +161,7 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
         renderer.Render(scene, window.pixelWidth(), window.pixelHeight());
         window.Swap();
         clock.FrameShown();
+        if (scene.System<engine::Application>().quitRequested()) break;
     }
     scene.System<engine::AudioMixer>().SetOutput(nullptr);
     if (timed && !clock.Write(options.frameTimesPath)) return 1;
@@ -169,8 +173,6 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
 int RunWindowed(const Options& commandLine) {
     Options options = commandLine;
     options.presentation = true;
-    // There are no menus yet: the window opens on a practice innings.
-    if (options.play.empty()) options.play = "practice";
     engine::sdl::WindowSettings settings;
     settings.fullscreen = options.fullscreen;
     const bool offscreen = !options.screenshots.empty();

@@ -56,7 +56,7 @@ void OverManager::OnWire() {
 }
 
 void OverManager::OnFrame() {
-    if (input().GetKeyDown(Key::P)) PlayLastBallAgain();
+    if (takeBackLastBall && input().GetKeyDown(Key::P)) PlayLastBallAgain();
 }
 
 void OverManager::OverWatcher() {
@@ -190,18 +190,33 @@ void OverManager::ResetOver() {
 }
 
 void OverManager::PlayLastBallAgain() {
-    if (currentWickets > 0) currentWickets -= 1;
-    if (currentOverBallCount > 0) currentOverBallCount -= 1;
+    // Only a ball of this over that was counted can be taken back: before the first ball there
+    // is none, so the innings never gets more balls than it has.
+    if (currentOverBallCount <= 0) return;
+    const int last = currentOverBallCount - 1;
+    const bool wicket =
+        runTexts[static_cast<size_t>(last)] && runTexts[static_cast<size_t>(last)]->text == "w";
+    currentOverBallCount -= 1;
     remainingBalls += 1;
     UpdateRunText("");
-    if (BatsmanManager* batsman = BatsmanManager::instance) {
-        batsman->firstBatmanIndex = currentWickets;
-        if (challengeCreator) {
-            auto& balls = challengeCreator->individualPlayerBallsPlayed;
-            if (InRange(balls, currentWickets) && balls[static_cast<size_t>(currentWickets)] > 0)
-                balls[static_cast<size_t>(currentWickets)] -= 1;
+    BatsmanManager* batsman = BatsmanManager::instance;
+    if (wicket && currentWickets > 0) {
+        // The batsman who came in goes back; the one who was out takes strike again, and the
+        // partner stays at the other end.
+        currentWickets -= 1;
+        if (batsman) {
+            int out = currentWickets;
+            if (out == batsman->secondBatsmanIndex) out = currentWickets + 1;
+            batsman->firstBatmanIndex = out;
         }
     }
+    if (batsman && challengeCreator) {
+        auto& balls = challengeCreator->individualPlayerBallsPlayed;
+        const int striker = batsman->firstBatmanIndex;
+        if (InRange(balls, striker) && balls[static_cast<size_t>(striker)] > 0)
+            balls[static_cast<size_t>(striker)] -= 1;
+    }
+    UpdateNeedLine();
     if (uiManager) uiManager->UpdateScores();
 }
 

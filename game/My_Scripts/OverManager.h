@@ -74,10 +74,12 @@ class OverManager : public Component {
     static OverManager* instance;
     // Index of the overs selector into fullMatchTotalsOptions.
     int currentTotalTargetOversSelectionIndex = 0;
+    // The key P takes the last ball back only in the test harness; in play it pauses.
+    bool takeBackLastBall = false;
 
     void OnRegister() override;
     void OnWire() override;
-    // Key P takes the last ball back.
+    // In the test harness, the key P takes the last ball back.
     void OnFrame() override;
 
     // Counts the ball just completed, closes the over after six balls and applies the result

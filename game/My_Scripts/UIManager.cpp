@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/My_Scripts/BowlingManager.h"
 #include "game/My_Scripts/ChallengeCreator.h"
@@ -51,7 +52,16 @@ void UIManager::OnWire() {
 }
 
 void UIManager::UpdateCountryFlagUI() {
-    // Drawn with the dressing-room screen.
+    if (currentJerseyIndex == 0) {
+        SetActive(nextJerseyButton, true);
+        SetActive(nextRegionButton, true);
+        SetActive(prevJerseyButton, false);
+        SetActive(prevRegionButton, false);
+    }
+    for (engine::Image* logo : {chosenPlayerLogo, selectRegionLogo})
+        if (logo && currentJerseyIndex >= 0 &&
+            currentJerseyIndex < static_cast<int>(teamLogos.size()))
+            logo->sprite = teamLogos[static_cast<size_t>(currentJerseyIndex)];
 }
 
 void UIManager::UpdateScores() {

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Animation;
+class Button;
 class Text;
 class Image;
 class Texture;
@@ -109,8 +110,129 @@ class UIManager : public Component {
     // The last-wicket panel.
     GameObject* lastWicketBreakupRuns = nullptr;
 
+    // The menu screens, each a clip player with a slide-in and a slide-out clip.
+    engine::Animation* themeSelectScreen = nullptr;
+    engine::Animation* welcomeScreen = nullptr;
+    engine::Animation* levelSelectScreen = nullptr;
+    engine::Animation* challengesScreen = nullptr;
+    // Declared result clip players; the result screens are shown by their objects.
+    engine::Animation* youLostScreen = nullptr;
+    engine::Animation* youWinScreen = nullptr;
+    // The rating prompt ("RateUsSlideIn", "RateUsSlideOut") and the exit prompt.
+    engine::Animation* rateUsScreen = nullptr;
+    GameObject* exitScreen = nullptr;
+    // Which screen follows the dressing room: the challenge list (true) or the full match.
+    bool isChallengeScreenActivated = false;
+    // Overlay shown while interaction is blocked.
+    GameObject* interactiveClickPanel = nullptr;
+    // The challenge card.
+    engine::Text* challengesIndexText = nullptr;
+    engine::Text* targetCategoryText = nullptr;
+    engine::Text* currentRunsText = nullptr;
+    engine::Text* targetRunsText = nullptr;
+    engine::Text* remainingOversText = nullptr;
+    engine::Text* remainingWicketsText = nullptr;
+    GameObject* nextChallengeButton = nullptr;
+    GameObject* prevChallengeButton = nullptr;
+    GameObject* loadMoreChallengesButton = nullptr;
+    // Its status badges.
+    GameObject* challengesStatusLost = nullptr;
+    GameObject* challengesStatusWon = nullptr;
+    GameObject* challengesStatusPlayed = nullptr;
+    // The full-match details screen ("FullMatchScreenSlideIn", "FullMatchScreenSlideOut"), its
+    // target, and the overs its overs selector shows.
+    engine::Animation* fullMatchDetailsScreen = nullptr;
+    engine::Text* fullMatchTargetRuns = nullptr;
+    engine::Text* fullMatchTotalOversText = nullptr;
+    GameObject* nextFullMatchOversButton = nullptr;
+    GameObject* prevFullMatchOversButton = nullptr;
+    engine::Image* chosenOpponentLogoFullMatch = nullptr;
+    // The side arrows' pictures and colours, and the declared round arrow buttons.
+    engine::Image* leftArrow = nullptr;
+    engine::Image* rightArrow = nullptr;
+    Color selectedArrowColor{1, 0.8f, 0.1f, 1};
+    Color normalArrowColor{1, 1, 1, 0.6f};
+    engine::Button* leftArrowRound = nullptr;
+    engine::Button* rightArrowRound = nullptr;
+    engine::Text* whyYouLostText = nullptr;
+    // The dressing-room screen (its clip player sits on the object) and the two players
+    // standing in the dressing room.
+    GameObject* dressingRoomUI = nullptr;
+    GameObject* playerInDressingRoom = nullptr;
+    GameObject* opponentInDressingRoom = nullptr;
+    // Copies of the pro teams' shirt and kit textures.
+    std::vector<const engine::Texture*> playerUniformsOptions;
+    std::vector<const engine::Texture*> playerKitsOptions;
+    // The two teams' logos on the heads-up display.
+    engine::Image* inGamePlayerTeamLogo = nullptr;
+    engine::Image* inGameOppoTeamLogo = nullptr;
+    // The teams last put on the heads-up display.
+    int tempPlayerIndex = 0;
+    int tempOppoIndex = 0;
+    GameObject* twoBatsManCurrentRuns = nullptr;
+    // The game's page in the store, opened by the rating prompt.
+    static constexpr const char* kRatingPage = "market://details?id=com.brimwick.crease";
+
     void OnRegister() override;
     void OnWire() override;
+    // Escape (the phone's back key) pauses a running match or offers to quit from a menu; P
+    // pauses too, unless the test harness takes the last ball back with it.
+    void OnFrame() override;
+
+    // Menu screens: each plays its slide clip.
+    void ShowWelcomeScreen();
+    void HideWelcomeScreen();
+    void ShowThemeSelectScreen();
+    void HideThemeSelectScreen();
+    // Menu music, the rating control, the intro camera and no bowler, then the slide-in.
+    void ShowLevelSelectScreen();
+    void HideLevelSelectScreen();
+    void ShowChallengesSelectScreen();
+    void HideChallengesSelectScreen();
+    // Camera poses of the menus.
+    void PlayCamIntroAnim();
+    void PlayDressingRoomAnim();
+    void CamToInitPos();
+    // Level select's two entries: practice via the challenge list or the full match.
+    void ShowChallenges();
+    void ShowFullMatch();
+    // Mode entries and navigation.
+    void StartPracticeMode();
+    void IsChallengeActivated(bool activated);
+    void ShowDressingRoomUI();
+    void BackToDetailsUI();
+    void ShowDressingUIScreenAnim();
+    void HideDressingUIScreenAnim();
+    void BackToLevelSelectFromDressingRoom();
+    void BackToLevelSelectFromChallengesMenu();
+    void BackToDressingRoomFromChallengesMenu();
+    // The challenge list and its card.
+    void ShowChallengesUI();
+    void ShowCurrentChallengeDetails();
+    void ShowNextChallenge();
+    void ShowPrevChallenge();
+    void ShowLostStatusChallengeUI();
+    void ShowWonStatusChallengeUI();
+    void ShowPlayedStatusChallengeUI();
+    void HideAllStatusChallengeUI();
+    // The player's team in the dressing room.
+    void ShowNextJersey();
+    void ShowPrevJersey();
+    void GetPlayerTexturesOptions();
+    // Blocks interaction for 1.54 seconds.
+    void CantInteract();
+    // The full-match details screen.
+    void ShowFullMatchDetailsUI();
+    void HideFullMatchDetailsUI();
+    void GetRandomTargetRunsForFullMatch();
+    void ShowFullMatchDressingRoom();
+    void ShowDressingRoomUIForFullMatch();
+    void ShowNextOppoJersey();
+    void ShowPrevOppoJersey();
+    void BackToLevelSelectFromFullDetailsUI();
+    // The overs selector: moves it, makes its overs the full match's and draws a new target.
+    void GetNextFullMatchTotalTargetOvers();
+    void GetPrevFullMatchTotalTargetOvers();
 
     // Shows the player's team logo in the dressing room and sets its step controls.
     void UpdateCountryFlagUI();
@@ -142,6 +264,42 @@ class UIManager : public Component {
     // Replace the heads-up display by the result screen.
     void ShowYouWinScreen();
     void ShowYouLostScreen();
+    void HideYouWinScreen();
+    void HideYouLostScreen();
+    void HideBreakUpGameWinStats();
+    void ShowBatsManBreakupScreen(bool show);
+    void HideGameHUD();
+    // Puts the two teams' logos and names on the heads-up display as they are.
+    void ApplyTeamUIToInGame();
+    // The side arrows.
+    void EnableInputUI();
+    void SelectedLeftArrow();
+    void SelectedRightArrow();
+    // The continue panel's action: the wicket is not taken and the ball is bowled again.
+    void ContinueSameBallAfterRewardVideo();
+    // Pause and exit.
+    void ShowPauseScreen();
+    void HidePauseScreen();
+    void ShowExitScreen();
+    void HideExitScreen();
+    void QuitTheGame();
+    // Leaving a match.
+    void StopMatch();
+    void BackToMenu();
+    // The rating prompt.
+    void ShowRateUsScreen();
+    void HideRateUsScreen();
+    void GoToRatingPage();
+
+  private:
+    Sequence DisableInteractionForSomeTime();
+    // Fills the last-wicket panel with the figures of the batsman at that position.
+    void ShowWicketFigures(int position);
+    // Shows the two teams' logos on the challenge and full-match screens.
+    void ShowMatchTeamLogos();
+    // The overs selector moved by step; a step past either end changes nothing.
+    void MoveFullMatchOvers(int step);
+    void ShowFullMatchTarget();
 };
 
 }  // namespace game

@@ -40,7 +40,9 @@ void UIManager::StumpOutAndContinue() {
     overManager->UpdateRunText("w");
     overManager->CheckForLoseOrWin();
     overManager->OverWatcher();
-    ShowRecentWicketBreakupScore();
+    // The panel shows the batsman who is out, even when the over's end has just moved him to
+    // the other end.
+    ShowWicketFigures(outBatsman);
     if (batsman) {
         // A wicket on the last ball of an over whose end changed strike has moved the out
         // batsman to the other end; his partner, not him, stays in with the new batsman.
@@ -52,13 +54,28 @@ void UIManager::StumpOutAndContinue() {
 }
 
 void UIManager::ShowRecentWicketBreakupScore() {
-    if (dressingRoom) SetText(recentWicketBatsmanName, dressingRoom->GetFirstBatsmanName());
-    const int striker = BatsmanManager::instance ? BatsmanManager::instance->firstBatmanIndex : -1;
+    ShowWicketFigures(BatsmanManager::instance ? BatsmanManager::instance->firstBatmanIndex : -1);
+}
+
+void UIManager::ShowWicketFigures(int position) {
+    if (dressingRoom) {
+        const auto& names = dressingRoom->GetCurrentCountryTeamPlayerNames();
+        SetText(recentWicketBatsmanName, position >= 0 && position < static_cast<int>(names.size())
+                                             ? names[static_cast<size_t>(position)]
+                                             : "");
+    }
     if (!challengeCreator) return;
-    SetText(recentWicketTotalBalls, Figure(challengeCreator->individualPlayerBallsPlayed, striker));
-    SetText(recentWicketTotalRuns, Figure(challengeCreator->individualPlayerRuns, striker));
-    SetText(recentWicketTotalFours, Figure(challengeCreator->individualPlayerNoOfFour, striker));
-    SetText(recentWicketTotalSixes, Figure(challengeCreator->individualPlayerNoOfSix, striker));
+    SetText(recentWicketTotalBalls,
+            Figure(challengeCreator->individualPlayerBallsPlayed, position));
+    SetText(recentWicketTotalRuns, Figure(challengeCreator->individualPlayerRuns, position));
+    SetText(recentWicketTotalFours, Figure(challengeCreator->individualPlayerNoOfFour, position));
+    SetText(recentWicketTotalSixes, Figure(challengeCreator->individualPlayerNoOfSix, position));
+}
+
+void UIManager::ContinueSameBallAfterRewardVideo() {
+    ShowRewardVideoPanelStumpOut(false);
+    if (!(pauseScreen && pauseScreen->activeSelf())) time().timeScale = 1;
+    if (bowlingManager) bowlingManager->BowlAfterRewardVideo();
 }
 
 void UIManager::ShowRewardVideoPanelStumpOut(bool show) {

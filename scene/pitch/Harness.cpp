@@ -5,6 +5,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Renderer.h"
 #include "game/My_Scripts/Bowler.h"
+#include "game/My_Scripts/OverManager.h"
 #include "scene/pitch/Pitch.h"
 #include "scene/pitch/PitchLayout.h"
 
@@ -32,6 +33,11 @@ void BuildHarness(engine::Scene& scene, const Pitch& pitch) {
     body.SetCollisionDetection(engine::CollisionDetectionMode::Continuous);
     ball.AddComponent<engine::MeshRenderer>();
     ball.SetActive(false);
+
+    // Here, and only here, the key P takes the last ball back.
+    if (auto* overs = scene.FindIncludingInactive("OverManager"))
+        if (auto* keeper = overs->GetComponent<game::OverManager>())
+            keeper->takeBackLastBall = true;
 
     auto& harness = scene.CreateObject("HarnessBowler");
     harness.transform.SetPosition(kBowlingCamPosition);

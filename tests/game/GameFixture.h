@@ -113,6 +113,7 @@ class GameFixture {
     GameObject* scoreTable = nullptr;
     GameObject* breakupYouWin = nullptr;
     GameObject* breakupYouLose = nullptr;
+    GameObject* pauseScreen = nullptr;
     std::array<engine::Text*, 6> runTexts{};
     engine::Text* needLine = nullptr;
     engine::Text* currentRate = nullptr;
@@ -189,6 +190,8 @@ class GameFixture {
         scoreTable->SetActive(false);
         breakupYouWin->SetActive(false);
         breakupYouLose->SetActive(false);
+        pauseScreen = &scene.CreateObject("PauseScreen");
+        pauseScreen->SetActive(false);
 
         overManager->runTexts = runTexts;
         overManager->remainingBallText = needLine;
@@ -209,6 +212,7 @@ class GameFixture {
         uiManager->breakupYouLose = breakupYouLose;
         uiManager->breakupYouWin = breakupYouWin;
         uiManager->BatsmanScoreBreakUpGameObj = scoreTable;
+        uiManager->pauseScreen = pauseScreen;
 
         challengeCreator->individualPlayerRuns.assign(kPositions, 0);
         challengeCreator->individualPlayerBallsPlayed.assign(kPositions, 0);

@@ -465,61 +465,92 @@ TEST(ScoreLine, ShowsTeamRunsWicketsOverAndTarget) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Key P takes the last ball back.
+// Key P takes the last ball back in the test harness.
 
 struct TakeBackCase {
     const char* name;
     int wickets;
     int ballCount;
-    int strikerBalls;  // balls faced by the batsman at position (wickets after the take-back)
+    const char* lastLabel;  // label of the ball before the one now due
+    int striker, partner;
     int expectWickets;
     int expectBallCount;
-    int expectStrikerBalls;
+    int expectStriker;
 };
 
 class TakeBack : public ::testing::TestWithParam<TakeBackCase> {};
 
-TEST_P(TakeBack, KeyPUndoesTheCountersButNotTheRuns) {
+TEST_P(TakeBack, HarnessKeyPTakesBackTheLastBallOfTheOverButNotItsRuns) {
     const TakeBackCase& c = GetParam();
     GameFixture f;
+    f.overManager->takeBackLastBall = true;
     f.BeginInnings("ChallengeMode", 13, 95, c.wickets, 200);
     f.overManager->currentOverBallCount = c.ballCount;
+    f.batsmanManager->firstBatmanIndex = c.striker;
+    f.batsmanManager->secondBatsmanIndex = c.partner;
     const int remaining = f.overManager->remainingBalls;
     for (int i = 0; i < 6; ++i) f.overManager->runTexts[static_cast<size_t>(i)]->text = "1";
-    f.challengeCreator->individualPlayerBallsPlayed[static_cast<size_t>(c.expectWickets)] =
-        c.strikerBalls;
+    if (c.ballCount > 0)
+        f.overManager->runTexts[static_cast<size_t>(c.ballCount - 1)]->text = c.lastLabel;
+    f.challengeCreator->individualPlayerBallsPlayed[static_cast<size_t>(c.expectStriker)] = 3;
 
     f.PressKey(Key::P);
 
+    const bool tookBack = c.ballCount > 0;
     EXPECT_EQ(f.overManager->currentWickets, c.expectWickets);
     EXPECT_EQ(f.overManager->currentOverBallCount, c.expectBallCount);
-    EXPECT_EQ(f.overManager->remainingBalls, remaining + 1);
+    EXPECT_EQ(f.overManager->remainingBalls, remaining + (tookBack ? 1 : 0));
     EXPECT_EQ(f.overManager->currentRuns, 95);
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(f.RunText(i), i == c.expectBallCount ? "" : "1") << "label " << i;
-    EXPECT_EQ(f.batsmanManager->firstBatmanIndex, c.expectWickets);
-    EXPECT_EQ(f.challengeCreator->individualPlayerBallsPlayed[static_cast<size_t>(c.expectWickets)],
-              c.expectStrikerBalls);
-    EXPECT_EQ(f.scoreLine->text, "IND 95/" + std::to_string(c.expectWickets));
+    if (tookBack) {
+        EXPECT_EQ(f.RunText(c.expectBallCount), "");
+    }
+    EXPECT_EQ(f.batsmanManager->firstBatmanIndex, c.expectStriker);
+    EXPECT_NE(f.batsmanManager->firstBatmanIndex, f.batsmanManager->secondBatsmanIndex);
+    EXPECT_EQ(f.challengeCreator->individualPlayerBallsPlayed[static_cast<size_t>(c.expectStriker)],
+              tookBack ? 2 : 3);
+    if (tookBack) {
+        EXPECT_EQ(f.scoreLine->text, "IND 95/" + std::to_string(c.expectWickets));
+    }
+    EXPECT_FALSE(f.uiManager->pauseScreen->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(States, TakeBack,
-                         ::testing::Values(TakeBackCase{"FirstBallNoWickets", 0, 0, 3, 0, 0, 2},
-                                           TakeBackCase{"FirstBallNoWicketsNoBallsFaced", 0, 0, 0,
-                                                        0, 0, 0},
-                                           TakeBackCase{"MidOverWithWickets", 3, 4, 5, 2, 3, 4},
-                                           TakeBackCase{"LastBallOfOver", 9, 5, 1, 8, 4, 0}),
-                         [](const ::testing::TestParamInfo<TakeBackCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    States, TakeBack,
+    ::testing::Values(
+        // A run ball: the wickets stay, the same two batsmen stay in.
+        TakeBackCase{"RunBallMidOver", 3, 4, "1", 4, 3, 3, 3, 4},
+        // A wicket ball: the incoming batsman goes back; the partner keeps his end.
+        TakeBackCase{"WicketBallPartnerAtPositionOfTheWickets", 4, 3, "w", 5, 3, 3, 2, 4},
+        TakeBackCase{"WicketBall", 4, 3, "w", 5, 4, 3, 2, 3},
+        // Before the over's first ball there is nothing to take back.
+        TakeBackCase{"FirstBallOfTheOver", 2, 0, "", 2, 3, 2, 0, 2}),
+    [](const ::testing::TestParamInfo<TakeBackCase>& info) {
+        return std::string(info.param.name);
+    });
 
-TEST(TakeBack, WorksWithNoMatchInPlayAndOnlyOnThePressFrame) {
+TEST(TakeBack, HeldKeyTakesBackOneBallOnly) {
     GameFixture f;
+    f.overManager->takeBackLastBall = true;
     f.overManager->currentOverBallCount = 2;
     f.scene.input.KeyDown(Key::P);
-    f.Frames(5);  // held down: one take-back only
+    f.Frames(5);
     EXPECT_EQ(f.overManager->currentOverBallCount, 1);
     EXPECT_EQ(f.overManager->remainingBalls, 1);
+}
+
+TEST(TakeBack, InPlayKeyPPausesAndTakesNothingBack) {
+    GameFixture f;
+    f.BeginInnings("ChallengeMode", 13, 95, 3, 200);
+    f.bowlingManager->tutorialMode = false;
+    f.overManager->currentOverBallCount = 4;
+    f.overManager->runTexts[3]->text = "w";
+    const int remaining = f.overManager->remainingBalls;
+    f.PressKey(Key::P);
+    EXPECT_TRUE(f.uiManager->pauseScreen->activeSelf());
+    EXPECT_EQ(f.scene.time.timeScale, 0);
+    EXPECT_EQ(f.overManager->currentOverBallCount, 4);
+    EXPECT_EQ(f.overManager->currentWickets, 3);
+    EXPECT_EQ(f.overManager->remainingBalls, remaining);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -78,7 +78,7 @@ TEST_F(WicketTest, ABallThatTouchedTheBatIsStillBowledAndStillGetsItsRuns) {
 // On the last ball of an over the over's end may already have changed strike when the wicket
 // is counted. Either way the batsman who is out leaves, his partner stays, and the new batsman
 // takes strike.
-TEST_F(WicketTest, LastBallWicketKeepsThePartnerInAndSendsTheOutBatsmanOff) {
+TEST_F(WicketTest, LastBallWicketKeepsThePartnerInAndShowsTheOutBatsmansFigures) {
     struct Case {
         const char* name;
         int lastRun;
@@ -97,8 +97,8 @@ TEST_F(WicketTest, LastBallWicketKeepsThePartnerInAndSendsTheOutBatsmanOff) {
         EXPECT_EQ(f.overManager->currentOverBallCount, 0);
         EXPECT_EQ(f.batsmanManager->firstBatmanIndex, 4);
         EXPECT_EQ(f.batsmanManager->secondBatsmanIndex, 3);
-        // The panel is filled after the over's end, so it names whoever is on strike then.
-        EXPECT_EQ(f.wicketLabels[0]->text, NameAt(f, c.overEndSwaps ? 3 : 2));
+        // The panel names the batsman who is out, whichever end the over's end left him at.
+        EXPECT_EQ(f.wicketLabels[0]->text, NameAt(f, 2));
     }
 }
 
