@@ -11,6 +11,8 @@
 #include "scene/look/StadiumLook.h"
 #include "scene/pitch/Pitch.h"
 #include "scene/ui/MatchScreens.h"
+#include "scene/ui/MenuScreens.h"
+#include "scene/ui/ResultScreens.h"
 
 namespace scene {
 
@@ -21,6 +23,8 @@ void BuildStadium(engine::Scene& scene, const StadiumOptions& options) {
     pitch::BuildBattingMarks(scene, *batting::BuildBatsman(scene, pitch.bowling).manager);
     field::BuildRunLayers(scene);
     ui::BuildMatchScreens(scene);
+    ui::BuildResultScreens(scene);
+    ui::BuildMenuScreens(scene);
     field::BuildFielders(scene, pitch);
     if (options.harness) pitch::BuildHarness(scene, pitch);
     look::BuildStadiumLook(scene);

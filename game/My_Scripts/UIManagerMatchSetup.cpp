@@ -32,6 +32,7 @@ void UIManager::AcceptThisChallenge() {
     overManager->CalculateRemainingBalls();
     UpdateScores();
     challengeCreator->GetPrevPlayersRuns(overManager->currentRuns, overManager->currentWickets);
+    HideChallengesSelectScreen();
     matchMode = "ChallengeMode";
     StartTheMatch();
 }

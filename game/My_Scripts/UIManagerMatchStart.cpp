@@ -47,6 +47,8 @@ void UIManager::StartTheMatch() {
         overManager->matchIsOver = false;
         overManager->EraseAllRunTexts();
     }
+    // The menus' camera drift gives way to the match camera's own pose.
+    CamToInitPos();
     if (bowlingManager) bowlingManager->StartTheMatch();
     ShowGameHUD();
     if (bowlingManager) bowlingManager->ShowBowler(true);
@@ -55,6 +57,8 @@ void UIManager::StartTheMatch() {
         SetTeamName(inGamePlayerTeamText, dressingRoom, dressingRoom->playerTeamIndex);
         SetTeamName(inGameOpponentTeamText, dressingRoom, dressingRoom->opponentTeamIndex);
     }
+    // The display's team strip shows the two sides' badges beside their names.
+    ApplyTeamUIToInGame();
     if (scoreBottomPanelAnim) scoreBottomPanelAnim->Play("HideRunRate");
     if (sendLocalNotificationOnce) sendLocalNotificationOnce = false;
 }

@@ -99,7 +99,7 @@ engine::Transform& BuildTouchTrail(engine::Scene& scene) {
 
 // "PERFECT", "EARLY", "LATE" and "WRONG SIDE", shown over the match screen.
 void BuildTimingBadges(engine::Scene& scene, game::BatsmanManager& batting) {
-    GameObject* hud = scene.FindIncludingInactive("GameHUDPanel");
+    GameObject* hud = scene.FindIncludingInactive("gameHUDPanel");
     auto badge = [&](const char* name, const char* text, engine::Color colour) -> GameObject* {
         if (!hud) {
             GameObject& plain = scene.CreateObject(name);

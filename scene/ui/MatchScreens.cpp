@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/My_Scripts/BallCollision.h"
 #include "game/My_Scripts/UIManager.h"
+#include "scene/ui/Controls.h"
 #include "scene/ui/Widgets.h"
 
 namespace scene::ui {
@@ -64,13 +65,13 @@ engine::Animation* Banner(engine::Scene& scene, engine::Transform& parent, const
 void BuildMatchScreens(engine::Scene& scene) {
     auto* ui = FindComponent<game::UIManager>(scene);
     auto* ball = FindComponent<game::BallCollision>(scene);
-    engine::GameObject* hud = scene.FindIncludingInactive("GameHUDPanel");
+    engine::GameObject* hud = scene.FindIncludingInactive("gameHUDPanel");
     engine::GameObject* canvas = scene.FindIncludingInactive("Canvas");
     if (!ui || !hud || !canvas) return;
     auto& t = hud->transform;
 
     // Run and wicket banners.
-    auto& banners = Panel(scene, "Banners", &t, {{0.5f, 0.5f}, {0, 0}, {1280, 720}});
+    auto& banners = Region(scene, "Banners", t, {0, 0}, {1, 1});
     const engine::Color gold{0.95f, 0.7f, 0.1f, 1}, blue{0.1f, 0.35f, 0.85f, 1},
         red{0.8f, 0.1f, 0.1f, 1};
     if (ball) {
@@ -92,12 +93,6 @@ void BuildMatchScreens(engine::Scene& scene) {
     ui->arrowLeft->SetActive(false);
     ui->arrowRight->SetActive(false);
 
-    // Team names above the score board.
-    ui->inGamePlayerTeamText =
-        &Label(scene, "InGamePlayerTeamText", t, {{0, 1}, {16, -130}, {170, 30}, {0, 1}}, "", 22);
-    ui->inGameOpponentTeamText = &Label(scene, "InGameOpponentTeamText", t,
-                                        {{0, 1}, {206, -130}, {170, 30}, {0, 1}}, "", 22);
-
     // The last wicket's figures, shown while the next batsman walks in.
     auto& panel = Box(scene, "LastWicketBreakupRuns", t,
                       {{0.5f, 0}, {0, 130}, {760, 150}, {0.5f, 0}}, kPanelColour);
@@ -117,17 +112,30 @@ void BuildMatchScreens(engine::Scene& scene) {
     }
     panel.gameObject().SetActive(false);
 
-    // The pause screen and the continue panel sit over everything.
-    auto& pause = Box(scene, "PauseScreen", canvas->transform, {{0.5f, 0.5f}, {0, 0}, {1280, 720}},
-                      {0, 0, 0, 0.6f});
-    Label(scene, "Title", pause.transform(), {{0.5f, 0.5f}, {0, 40}, {800, 100}}, "<b>PAUSED</b>",
-          72, true);
-    ui->pauseScreen = &pause.gameObject();
+    // The pause screen and the continue panel sit over everything, dimming the whole screen.
+    auto& pause = Region(scene, "pauseScreen", canvas->transform, {0, 0}, {1, 1});
+    Backdrop(scene, "Backdrop", pause.transform, palette::kBackdrop);
+    auto& pauseCard =
+        Card(scene, "Card", pause.transform, {{0.5f, 0.5f}, {0, 0}, {620, 380}}, "PAUSED");
+    Control(
+        scene, "HidePauseScreen", pauseCard.transform, {{0.5f, 0.5f}, {0, 30}, {380, 84}}, "RESUME",
+        palette::kGo, [ui] { ui->HidePauseScreen(); }, 34);
+    Control(scene, "BackToMenu", pauseCard.transform, {{0.5f, 0}, {0, 36}, {380, 76}, {0.5f, 0}},
+            "MENU", palette::kBack, [ui] { ui->BackToMenu(); });
+    ui->pauseScreen = &pause;
     ui->pauseScreen->SetActive(false);
-    auto& proceed = Box(scene, "RewardVideoPanelStumpOut", canvas->transform,
-                        {{0.5f, 0.5f}, {0, 0}, {700, 300}}, kPanelColour);
-    Label(scene, "Title", proceed.transform(), {{0.5f, 0.5f}, {0, 40}, {640, 80}}, "CONTINUE?", 56);
-    ui->rewardVideoPanelStumpOut = &proceed.gameObject();
+
+    auto& proceed = Region(scene, "RewardVideoPanelStumpOut", canvas->transform, {0, 0}, {1, 1});
+    Backdrop(scene, "Backdrop", proceed.transform, palette::kBackdrop);
+    auto& proceedCard =
+        Card(scene, "Card", proceed.transform, {{0.5f, 0.5f}, {0, 0}, {700, 340}}, "OUT!");
+    Label(scene, "Ask", proceedCard.transform, {{0.5f, 0.5f}, {0, 40}, {640, 60}},
+          "Play the same ball again?", 32);
+    Control(
+        scene, "ContinueSameBallAfterRewardVideo", proceedCard.transform,
+        {{0.5f, 0}, {0, 36}, {420, 84}, {0.5f, 0}}, "CONTINUE", palette::kGo,
+        [ui] { ui->ContinueSameBallAfterRewardVideo(); }, 34);
+    ui->rewardVideoPanelStumpOut = &proceed;
     ui->rewardVideoPanelStumpOut->SetActive(false);
 }
 
