@@ -47,6 +47,7 @@ void UIManager::StartFullMatch() {
     overManager->targetOver = challengeCreator->fullMatchTotalOvers;
     overManager->CalculateRemainingBallsForFullMatch();
     UpdateScores();
+    HideFullMatchDetailsUI();
     matchMode = "FullMode";
     challengeCreator->ResetAllFoursSixesAndRuns();
     StartTheMatch();
