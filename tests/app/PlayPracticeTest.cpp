@@ -10,7 +10,9 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/TempFolder.h"
+#include "engine/ui/Text.h"
 #include "game/My_Scripts/BowlingManager.h"
+#include "game/My_Scripts/OverManager.h"
 #include "game/My_Scripts/UIManager.h"
 
 namespace app {
@@ -72,6 +74,35 @@ TEST(PlayPractice, AfterTheTutorialItBowlsFromTheFirstBall) {
     EXPECT_EQ(Count(log, "Looking"), 2);
     EXPECT_EQ(log.Count(" : Bowling for "), 2);
     EXPECT_EQ(session.scene().time.timeScale, 1);
+}
+
+TEST(PlayPractice, EndsWhenItsNeedLinesBallsAreBowled) {
+    engine::testing::TempFolder folder;
+    engine::OpenPreferenceStore(folder / "progress.db")->SetInt("Tutorial", 1);
+    GameSession session(Practice(folder));
+    game::OverManager& overs = *game::OverManager::instance;
+    overs.targetRuns = 9999;
+    const int balls = overs.remainingBalls;
+    EXPECT_EQ(balls, 36);
+    for (int i = 1; i < balls; ++i) overs.OverWatcher();
+    EXPECT_FALSE(overs.matchIsOver);
+    overs.OverWatcher();
+    EXPECT_TRUE(overs.matchIsOver);
+    EXPECT_EQ(overs.remainingBallText->text, "NEED 9999 RUNS FROM 0 BALLS");
+}
+
+TEST(StartScreen, TheGameOpensAtTheWelcomeScreenUnlessAMatchIsAskedFor) {
+    for (const char* play : {"", "practice", "full"}) {
+        SCOPED_TRACE(play);
+        engine::testing::TempFolder folder;
+        Options options = Practice(folder);
+        options.play = play;
+        GameSession session(options);
+        session.scene().Step(1 / 60.f);
+        const bool menus = std::string(play).empty();
+        EXPECT_EQ(session.scene().Find("welcomeScreen") != nullptr, menus);
+        EXPECT_EQ(session.scene().Find("gameHUDPanel") != nullptr, !menus);
+    }
 }
 
 }  // namespace
