@@ -114,14 +114,14 @@ Hud BuildHud(engine::Scene& scene, game::UIManager& ui, game::OverManager& overs
     auto& bottomAnim = bottomRow.AddComponent<engine::Animation>();
     AddBottomPanelClips(scene, bottomAnim);
     auto& bottom = Box(scene, "BatsmenPanel", bottomRow.transform,
-                       {{0, 0}, {16, 12}, {430, 112}, {0, 0}}, kPanelColour);
+                       {{0, 0}, {12, 12}, {384, 112}, {0, 0}}, kPanelColour);
     auto& need = Label(scene, "RemainingBallText", bottom.transform(),
-                       {{0.5f, 1}, {0, -4}, {410, 38}, {0.5f, 1}}, "", 24);
+                       {{0.5f, 1}, {0, -4}, {370, 38}, {0.5f, 1}}, "", 23);
     auto& striker = Label(scene, "FirstBatsmanNameText", bottom.transform(),
-                          {{0, 0}, {14, 38}, {400, 32}, {0, 0}}, "", 24, true);
+                          {{0, 0}, {14, 38}, {360, 32}, {0, 0}}, "", 24, true);
     striker.alignment = engine::TextAnchor::MiddleLeft;
     auto& nonStriker = Label(scene, "SecondBatsmanNameText", bottom.transform(),
-                             {{0, 0}, {14, 6}, {400, 32}, {0, 0}}, "", 24, true);
+                             {{0, 0}, {14, 6}, {360, 32}, {0, 0}}, "", 24, true);
     nonStriker.alignment = engine::TextAnchor::MiddleLeft;
     auto& strip = Box(scene, "RunRateStrip", bottomRow.transform,
                       {{1, 0}, {-16, 12}, {330, 80}, {1, 0}}, kPanelColour);

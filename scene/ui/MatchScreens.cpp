@@ -50,10 +50,12 @@ const engine::AnimationClip& BannerClip(engine::Scene& scene) {
 
 engine::Animation* Banner(engine::Scene& scene, engine::Transform& parent, const std::string& name,
                           const std::string& text, const engine::Color& colour) {
-    auto& box = Box(scene, name, parent, {{0.5f, 0.62f}, {0, 0}, {520, 150}}, colour);
+    // Low in the middle of the screen: the wicket, the batsman and the ball's flight are in the
+    // upper half in every camera pose that follows a ball, and the bowler's run-up is over.
+    auto& box = Box(scene, name, parent, {{0.5f, 0.28f}, {0, 0}, {480, 130}}, colour);
     box.color.a = 0;
     auto& label =
-        Label(scene, "Text", box.transform(), {{0.5f, 0.5f}, {0, 0}, {520, 150}}, text, 96, true);
+        Label(scene, "Text", box.transform(), {{0.5f, 0.5f}, {0, 0}, {480, 130}}, text, 84, true);
     label.color.a = 0;
     auto& anim = box.gameObject().AddComponent<engine::Animation>();
     anim.AddClip(BannerClip(scene));
