@@ -88,8 +88,20 @@ void BuildMatchScreens(engine::Scene& scene) {
     ui->outAnim = Banner(scene, banners.transform, "CaughtBanner", "<b>CAUGHT!</b>", red);
 
     // The side arrows hint where a swipe sends the ball; the run-up hides them.
-    auto& left = Label(scene, "ArrowLeft", t, {{0.08f, 0.5f}, {0, 0}, {120, 120}}, "<", 110);
-    auto& right = Label(scene, "ArrowRight", t, {{0.92f, 0.5f}, {0, 0}, {120, 120}}, ">", 110);
+    // Each is a round plate (its colour marks the side chosen) with its arrow on it.
+    auto& left =
+        Box(scene, "ArrowLeft", t, {{0.08f, 0.5f}, {0, 0}, {110, 110}}, ui->normalArrowColor);
+    auto& right =
+        Box(scene, "ArrowRight", t, {{0.92f, 0.5f}, {0, 0}, {110, 110}}, ui->normalArrowColor);
+    left.raycastTarget = right.raycastTarget = false;
+    Label(scene, "Arrow", left.transform(), {{0.5f, 0.5f}, {0, 6}, {110, 110}}, "<b><</b>", 90,
+          true)
+        .color = {0.05f, 0.08f, 0.2f, 1};
+    Label(scene, "Arrow", right.transform(), {{0.5f, 0.5f}, {0, 6}, {110, 110}}, "<b>></b>", 90,
+          true)
+        .color = {0.05f, 0.08f, 0.2f, 1};
+    ui->leftArrow = &left;
+    ui->rightArrow = &right;
     ui->arrowLeft = &left.gameObject();
     ui->arrowRight = &right.gameObject();
     ui->arrowLeft->SetActive(false);

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/My_Scripts/ThemeManager.h"
+#include "game/My_Scripts/TournamentManager.h"
 #include "game/My_Scripts/UIManager.h"
 #include "scene/ui/Controls.h"
 #include "scene/ui/ScreenSlide.h"
@@ -345,6 +346,7 @@ void BuildMenuScreens(engine::Scene& scene) {
     engine::GameObject* canvas = scene.FindIncludingInactive("Canvas");
     if (!ui || !canvas) return;
     ui->teamLogos = MakeTeamLogos(scene);
+    scene.CreateObject("TournamentManager").AddComponent<game::TournamentManager>();
     AddCameraClips(scene);
     auto& t = canvas->transform;
     BuildThemeChoice(scene, t, *ui);

@@ -133,6 +133,41 @@ TEST(PauseScreen, HoldsTheDisplaysDelayedPanelCalls) {
     EXPECT_TRUE(s.ui->bottomScorePanelShowing);
 }
 
+TEST(ContinuePanel, TheWicketIsNotTakenAndTheSameBallComesAgain) {
+    MenuScene s;
+    StartChallenge(s);
+    s.Seconds(3);
+    const int wickets = s.overs->currentWickets;
+    const int balls = s.overs->remainingBalls;
+    s.ui->ShowRewardVideoPanelStumpOut(true);
+    EXPECT_EQ(s.scene.time.timeScale, 0);
+    ASSERT_TRUE(s.Tap("ContinueSameBallAfterRewardVideo"));
+    EXPECT_FALSE(s.Shown("RewardVideoPanelStumpOut"));
+    EXPECT_EQ(s.scene.time.timeScale, 1);
+    EXPECT_TRUE(s.bowling->IsSequenceRunning("ResetParamsAndBowlWithDelay"));
+    EXPECT_EQ(s.overs->currentWickets, wickets);
+    EXPECT_EQ(s.overs->remainingBalls, balls);
+}
+
+TEST(SideArrows, ShowTheSideChosenAndHideTheOther) {
+    MenuScene s;
+    auto& ui = *s.ui;
+    ui.EnableInputUI();
+    EXPECT_TRUE(ui.arrowLeft->activeSelf() && ui.arrowRight->activeSelf());
+    EXPECT_EQ(ui.leftArrow->color, ui.normalArrowColor);
+    ui.SelectedLeftArrow();
+    EXPECT_EQ(ui.leftArrow->color, ui.selectedArrowColor);
+    EXPECT_EQ(ui.rightArrow->color, ui.normalArrowColor);
+    EXPECT_FALSE(ui.arrowRight->activeSelf());
+    ui.EnableInputUI();
+    ui.SelectedRightArrow();
+    EXPECT_EQ(ui.rightArrow->color, ui.selectedArrowColor);
+    EXPECT_EQ(ui.leftArrow->color, ui.normalArrowColor);
+    EXPECT_FALSE(ui.arrowLeft->activeSelf());
+    ui.DisableInputUI();
+    EXPECT_FALSE(ui.arrowLeft->activeSelf() || ui.arrowRight->activeSelf());
+}
+
 TEST(ExitScreen, QuittingAsksTheApplicationToClose) {
     MenuScene s;
     s.PressKey(engine::Key::Escape);
