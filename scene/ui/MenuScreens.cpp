@@ -98,6 +98,15 @@ engine::GameObject& Badge(engine::Scene& scene, engine::Transform& parent, const
     return badge.gameObject();
 }
 
+// At launch the camera drifts over the ground behind the welcome screen; a match started at
+// once puts it back in its own pose.
+class LaunchCamera : public engine::Component {
+  public:
+    void OnWire() override {
+        if (auto* ui = gameObject().GetComponent<UIManager>()) ui->PlayCamIntroAnim();
+    }
+};
+
 // The camera's menu poses: a slow drift high over the square for the menus, and a turn to the
 // pavilion, where the dressing room is, for the team choice.
 void AddCameraClips(engine::Scene& scene) {
@@ -122,7 +131,7 @@ void AddCameraClips(engine::Scene& scene) {
 
 void BuildWelcome(engine::Scene& scene, engine::Transform& canvas, UIManager& ui) {
     Screen s = MakeScreen(scene, canvas, "welcomeScreen", "", "WelcomeScreenSlideIn",
-                          "WelcomeScreenSlideOut", kFromBelow, {880, 520}, 0.35f);
+                          "WelcomeScreenSlideOut", kFromBelow, {760, 420}, 0.25f);
     auto& b = s.body->transform;
     Caption(scene, b, "GameTitle", {0, 120}, {820, 140}, "<b>CREASE</b>", 120, pal::kGold);
     Caption(scene, b, "Tagline", {0, 30}, {820, 50}, "ONE SWIPE. EVERY SHOT.", 32, pal::kSoft);
@@ -356,6 +365,7 @@ void BuildMenuScreens(engine::Scene& scene) {
     BuildFullMatch(scene, t, *ui);
     BuildWelcome(scene, t, *ui);
     BuildPrompts(scene, t, *ui);
+    ui->gameObject().AddComponent<LaunchCamera>();
 }
 
 }  // namespace scene::ui
