@@ -170,8 +170,10 @@ class UIManager : public Component {
     int tempPlayerIndex = 0;
     int tempOppoIndex = 0;
     GameObject* twoBatsManCurrentRuns = nullptr;
-    // The game's page in the store, opened by the rating prompt.
-    static constexpr const char* kRatingPage = "market://details?id=com.brimwick.crease";
+    // The game's page in the store, opened by the rating prompt: the store's web address, so a
+    // desktop's browser opens it as well as a phone's store.
+    static constexpr const char* kRatingPage =
+        "https://play.google.com/store/apps/details?id=com.brimwick.crease";
 
     void OnRegister() override;
     void OnWire() override;

@@ -69,9 +69,8 @@ engine::Text& Cell(engine::Scene& scene, engine::Transform& row, const Column& c
 
 void BuildResultScreens(engine::Scene& scene) {
     engine::GameObject* canvas = scene.FindIncludingInactive("Canvas");
-    game::UIManager* ui = game::UIManager::instance;
-    for (const auto& o : scene.Objects())
-        if (auto* found = o->GetComponent<game::UIManager>()) ui = found;
+    engine::GameObject* service = scene.FindIncludingInactive("UIManager");
+    auto* ui = service ? service->GetComponent<game::UIManager>() : nullptr;
     if (!canvas || !ui) return;
 
     auto& table = Region(scene, "BatsmanScoreBreakUp", canvas->transform, {0, 0}, {1, 1});
