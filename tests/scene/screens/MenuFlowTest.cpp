@@ -74,6 +74,46 @@ INSTANTIATE_TEST_SUITE_P(
               {"AcceptThisChallenge", "gameHUDPanel"}}}),
     [](const ::testing::TestParamInfo<Path>& info) { return std::string(info.param.name); });
 
+TEST(MenuFlow, EveryControlIsAButtonOfItsNameLargeEnoughForAFinger) {
+    MenuScene s;
+    const char* controls[] = {"HideWelcomeScreen",
+                              "EnableProMode",
+                              "EnableStreetMode",
+                              "ShowChallenges",
+                              "ShowFullMatch",
+                              "ShowNextJersey",
+                              "ShowPrevJersey",
+                              "BackToDetailsUI",
+                              "BackToLevelSelectFromDressingRoom",
+                              "ShowNextChallenge",
+                              "ShowPrevChallenge",
+                              "AcceptThisChallenge",
+                              "BackToLevelSelectFromChallengesMenu",
+                              "BackToDressingRoomFromChallengesMenu",
+                              "GetRandomTargetRunsForFullMatch",
+                              "ShowNextOppoJersey",
+                              "ShowPrevOppoJersey",
+                              "GetNextFullMatchTotalTargetOvers",
+                              "GetPrevFullMatchTotalTargetOvers",
+                              "StartFullMatch",
+                              "BackToLevelSelectFromFullDetailsUI",
+                              "HidePauseScreen",
+                              "BackToMenu",
+                              "QuitTheGame",
+                              "HideExitScreen",
+                              "GoToRatingPage",
+                              "HideRateUsScreen",
+                              "ContinueSameBallAfterRewardVideo"};
+    for (const char* name : controls) {
+        SCOPED_TRACE(name);
+        engine::GameObject* go = s.scene.FindIncludingInactive(name);
+        ASSERT_NE(go, nullptr);
+        EXPECT_NE(go->GetComponent<engine::Button>(), nullptr);
+        // At 1280x720 a canvas unit is a pixel.
+        EXPECT_GE(go->GetComponent<engine::UiRect>()->ScreenRect().size().y, 48.0f);
+    }
+}
+
 TEST(MenuFlow, LevelSelectSetsWhichScreenFollowsTheDressingRoomAndLogsIt) {
     MenuScene s;
     ASSERT_TRUE(s.Tap("HideWelcomeScreen"));
