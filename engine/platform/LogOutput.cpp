@@ -91,9 +91,11 @@ void LogOutput::Write(LogLevel level, std::string_view line) {
     const std::lock_guard lock(writing);
     const char* prefix = LevelPrefix(level);
     if (logFile) {
-        std::fputs(prefix, logFile.get());
-        std::fwrite(line.data(), 1, line.size(), logFile.get());
-        std::fputc('\n', logFile.get());
+        // One unlocked write into the stream's buffer: the lock above already keeps lines whole.
+        lineBuffer.assign(prefix);
+        lineBuffer.append(line);
+        lineBuffer += '\n';
+        fwrite_unlocked(lineBuffer.data(), 1, lineBuffer.size(), logFile.get());
     }
     if (level == LogLevel::Info) {
         if (everyLineToTerminal) WriteOneLine(terminal, prefix, line);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -56,7 +57,8 @@ class LogOutput {
     std::unique_ptr<std::FILE, FileCloser> logFile;
     std::filesystem::path path;
     bool everyLineToTerminal = false;
-    std::mutex writing;  // the stadium is built on a thread of its own while the window opens
+    std::string lineBuffer;  // kept from line to line, so writing a line allocates nothing
+    std::mutex writing;      // the stadium is built on a thread of its own while the window opens
     Log::Sink previous;
 };
 
