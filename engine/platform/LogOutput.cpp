@@ -83,8 +83,21 @@ LogOutput::~LogOutput() {
 
 void LogOutput::Flush() {
     const std::lock_guard lock(writing);
-    if (logFile) std::fflush(logFile.get());
+    FlushFile();
     std::fflush(terminal);
+}
+
+void LogOutput::FlushFile() {
+    if (logFile && std::fflush(logFile.get()) != 0) FileFailed(errno);
+}
+
+// A disk that fills up or goes away mid-run: one warning, and the rest of the run's lines
+// are not tried again.
+void LogOutput::FileFailed(int error) {
+    Warn(terminal, path, error ? std::strerror(error) : "a write failed");
+    std::FILE* file = logFile.release();
+    std::fclose(file);
+    path.clear();
 }
 
 void LogOutput::Write(LogLevel level, std::string_view line) {
@@ -95,7 +108,10 @@ void LogOutput::Write(LogLevel level, std::string_view line) {
         lineBuffer.assign(prefix);
         lineBuffer.append(line);
         lineBuffer += '\n';
-        fwrite_unlocked(lineBuffer.data(), 1, lineBuffer.size(), logFile.get());
+        errno = 0;
+        if (fwrite_unlocked(lineBuffer.data(), 1, lineBuffer.size(), logFile.get()) !=
+            lineBuffer.size())
+            FileFailed(errno);
     }
     if (level == LogLevel::Info) {
         if (everyLineToTerminal) WriteOneLine(terminal, prefix, line);
@@ -103,7 +119,7 @@ void LogOutput::Write(LogLevel level, std::string_view line) {
     }
     WriteOneLine(terminal, prefix, line);
     std::fflush(terminal);
-    if (logFile) std::fflush(logFile.get());
+    FlushFile();
 }
 
 }  // namespace engine

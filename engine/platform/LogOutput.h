@@ -26,7 +26,7 @@ class LogOutput {
     // Starts the log file afresh at `file`, keeping an earlier one there as `file` + ".1"
     // (only a regular file is moved aside). With `makeFolder` the file's folder is made when
     // missing. A file that cannot be written is one warning on `terminal`; the game goes on
-    // and its ordinary lines are dropped.
+    // and its ordinary lines are dropped; so is a file that fails later (a full disk).
     static std::unique_ptr<LogOutput> ToFile(const std::filesystem::path& file, bool makeFolder,
                                              std::FILE* terminal = stderr);
     // Every line goes to `terminal`: ordinary lines as they are, warnings and errors prefixed.
@@ -52,6 +52,9 @@ class LogOutput {
 
     void Install();
     void Write(LogLevel level, std::string_view line);
+    // These two are called with `writing` held.
+    void FlushFile();
+    void FileFailed(int error);
 
     std::FILE* terminal;
     std::unique_ptr<std::FILE, FileCloser> logFile;

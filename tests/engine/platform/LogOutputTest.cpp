@@ -130,6 +130,22 @@ TEST_F(LogOutputTest, ALogThatCannotBeWrittenIsOneWarningAndTheGameGoesOn) {
     EXPECT_FALSE(fs::exists(dir / "folder.1"));
 }
 
+TEST_F(LogOutputTest, AFileThatFailsMidRunIsOneWarning) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
+    {
+        auto output = LogOutput::ToFile("/dev/full", false, terminal.get());
+        for (int frame = 0; frame < 20000; ++frame) Log::Info("(normal:(0.1, 0.2, -1.0))");
+        Log::Error("Saved progress could not be written");
+        Log::Info("Looking");
+    }
+    const std::string text = TerminalText();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+    EXPECT_TRUE(text.starts_with("warning: crease: cannot write the log file /dev/full")) << text;
+    EXPECT_NE(text.find("\nerror: Saved progress could not be written\n"), std::string::npos)
+        << text;
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
 TEST_F(LogOutputTest, ALinkedLogIsWrittenThroughAndNotMovedAside) {
     std::ofstream(dir / "elsewhere.log") << "old\n";
     fs::create_symlink(dir / "elsewhere.log", dir / "crease.log");
