@@ -57,7 +57,9 @@ std::unique_ptr<LogOutput> LogOutput::ToFile(const fs::path& file, bool makeFold
         if (!output->logFile) {
             Warn(terminal, file, errno ? std::strerror(errno) : "cannot open it");
         } else {
-            std::setvbuf(output->logFile.get(), nullptr, _IOFBF, kBufferBytes);
+            // The C library takes a size only with a buffer of the caller's.
+            output->buffer = std::make_unique<char[]>(kBufferBytes);
+            std::setvbuf(output->logFile.get(), output->buffer.get(), _IOFBF, kBufferBytes);
             output->path = file;
         }
     }
@@ -88,7 +90,9 @@ void LogOutput::Flush() {
 }
 
 void LogOutput::FlushFile() {
-    if (logFile && std::fflush(logFile.get()) != 0) FileFailed(errno);
+    if (!logFile) return;
+    errno = 0;
+    if (std::fflush(logFile.get()) != 0 || std::ferror(logFile.get())) FileFailed(errno);
 }
 
 // A disk that fills up or goes away mid-run: one warning, and the rest of the run's lines
@@ -109,9 +113,8 @@ void LogOutput::Write(LogLevel level, std::string_view line) {
         lineBuffer.append(line);
         lineBuffer += '\n';
         errno = 0;
-        if (fwrite_unlocked(lineBuffer.data(), 1, lineBuffer.size(), logFile.get()) !=
-            lineBuffer.size())
-            FileFailed(errno);
+        fwrite_unlocked(lineBuffer.data(), 1, lineBuffer.size(), logFile.get());
+        if (ferror_unlocked(logFile.get())) FileFailed(errno);
     }
     if (level == LogLevel::Info) {
         if (everyLineToTerminal) WriteOneLine(terminal, prefix, line);

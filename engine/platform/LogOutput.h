@@ -57,6 +57,7 @@ class LogOutput {
     void FileFailed(int error);
 
     std::FILE* terminal;
+    std::unique_ptr<char[]> buffer;  // the file's; declared first so it outlives the file
     std::unique_ptr<std::FILE, FileCloser> logFile;
     std::filesystem::path path;
     bool everyLineToTerminal = false;
