@@ -26,8 +26,8 @@ void WriteOneLine(std::FILE* out, const char* prefix, std::string_view line) {
 
 void Warn(std::FILE* terminal, const fs::path& file, const std::string& why) {
     WriteOneLine(terminal, LevelPrefix(LogLevel::Warning),
-                 "crease: cannot write the log file " + file.string() + " (" + why +
-                     "); the game goes on without it");
+                 "crease: cannot write the log file" + (file.empty() ? "" : " " + file.string()) +
+                     " (" + why + "); the game goes on without it");
     std::fflush(terminal);
 }
 
