@@ -43,7 +43,7 @@ std::string UsageLine() {
            "[--play practice|challenge:N|full] [--autoplay] [--skill K] [--report FILE|-] "
            "[--fullscreen] [--screenshot FILE.png [--when NAME] --at T]... "
            "[--frame-times FILE] "
-           "[--ao on|off] [--help] [--version]";
+           "[--ao on|off] [--log FILE|-] [--icon FILE.png [--size N]] [--help] [--version]";
 }
 
 std::string HelpText() {
@@ -72,6 +72,11 @@ std::string HelpText() {
            "                  windowed: play fixed 1/60 s frames as fast as they draw and write\n"
            "                  each frame's time, the time to the first frame and the peak memory\n"
            "  --ao on|off     hold the ambient-occlusion pass on or off whatever the game decides\n"
+           "  --log FILE      write the log to FILE instead of $XDG_STATE_HOME/crease/crease.log\n"
+           "                  ('-' for standard error, which otherwise shows only warnings\n"
+           "                  and errors)\n"
+           "  --icon FILE.png draw the game's icon to FILE.png and exit\n"
+           "  --size N        the icon's width and height in pixels (16 to 1024, default 256)\n"
            "  --help          print this help and exit\n"
            "  --version       print the version and exit\n";
 }
@@ -79,6 +84,7 @@ std::string HelpText() {
 ParseResult ParseOptions(int argc, const char* const* argv) {
     ParseResult result;
     Options& o = result.options;
+    bool iconSizeGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         std::string_view inlineValue;
@@ -187,9 +193,29 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             if (!value(v) || (v != "on" && v != "off"))
                 return fail("crease: '--ao' wants 'on' or 'off'");
             o.ambientOcclusion = v == "on";
+        } else if (arg == "--log") {
+            if (!value(v) || v.empty())
+                return fail("crease: option '--log' needs a file, or '-' for standard error");
+            o.logPath = std::string(v);
+        } else if (arg == "--icon") {
+            if (!value(v) || v.empty())
+                return fail("crease: option '--icon' needs a picture file (.png)");
+            o.iconPath = std::string(v);
+        } else if (arg == "--size") {
+            if (!value(v)) return fail("crease: option '--size' needs a number of pixels");
+            if (!ParseExactly(v, o.iconSize) || o.iconSize < 16 || o.iconSize > 1024)
+                return fail(
+                    "crease: '--size' wants a whole number of pixels from 16 to 1024, "
+                    "not '" +
+                    std::string(v) + "'");
+            iconSizeGiven = true;
         } else {
             return fail("crease: unknown option '" + std::string(argv[i]) + "'");
         }
+    }
+    if (iconSizeGiven && o.iconPath.empty()) {
+        result.error = "crease: '--size' goes with '--icon FILE.png'";
+        return result;
     }
     if (!o.screenshots.empty() && o.screenshots.back().at < 0)
         result.error = "crease: '--screenshot " + o.screenshots.back().path + "' needs '--at T'";

@@ -33,6 +33,11 @@ struct Options {
     std::vector<Screenshot> screenshots;   // windowed: save these frames, then exit
     std::string frameTimesPath;            // windowed: fixed frames, their timings written here
     std::optional<bool> ambientOcclusion;  // windowed: hold the effect on or off
+    // Where the log goes: empty for the log file in the state folder, "-" for stderr.
+    std::string logPath;
+    // --icon: draw the game's icon, `iconSize` pixels square, to this PNG file and exit.
+    std::string iconPath;
+    int iconSize = 256;
     // Set by the windowed run, not the command line: the look is painted and heard.
     bool presentation = false;
     bool showHelp = false;

@@ -39,7 +39,7 @@ run() {
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR + 1) / 2)]}'; }
 
 echo "renderer: $(xvfb-run -a -s '-screen 0 1280x720x24' "$build/app/crease" --seconds 0.02 \
-  --frame-times /dev/null --prefs "$work/probe.db" 2>&1 | sed -n 's/^Window: //p' | head -1)"
+  --frame-times /dev/null --prefs "$work/probe.db" --log - 2>&1 | sed -n 's/^Window: //p' | head -1)"
 echo "cores: $(nproc), load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf "%-22s %9s %9s %15s %13s\n" "ambient occlusion" "p50 ms" "p99 ms" "first frame ms" "peak RSS MB"
 for ao in on off; do

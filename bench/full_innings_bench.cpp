@@ -3,7 +3,9 @@
 // until the result has been up for its two seconds. Reported as game seconds simulated per
 // second of wall-clock time on one core (frames of 1/60 s, as the headless run counts them) and
 // as the process's peak resident memory. The final score is reported too, so a change that
-// alters the game's course for a seed shows up beside the speed.
+// alters the game's course for a seed shows up beside the speed. With log_file:1 the game's log
+// lines go to a log file as the game writes them; with log_file:0 they are dropped, so the two
+// show what the log costs.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -15,6 +17,7 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "engine/core/Log.h"
+#include "engine/platform/LogOutput.h"
 #include "engine/store/SqliteStore.h"
 #include "game/My_Scripts/OverManager.h"
 
@@ -49,7 +52,6 @@ double PeakResidentMegabytes() {
 }
 
 void BM_FullInnings(benchmark::State& state) {
-    // The game's diagnostic lines are not what is measured.
     auto previous = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     TempDir dir;
     if (dir.path.empty()) {
@@ -57,6 +59,8 @@ void BM_FullInnings(benchmark::State& state) {
         state.SkipWithError("cannot make a temporary folder");
         return;
     }
+    std::unique_ptr<engine::LogOutput> logFile;
+    if (state.range(0)) logFile = engine::LogOutput::ToFile(dir.path / "crease.log", false);
     long frames = 0;
     int runs = 0, wickets = 0;
     for (auto _ : state) {
@@ -98,8 +102,15 @@ void BM_FullInnings(benchmark::State& state) {
     state.counters["peak_rss_MB"] = PeakResidentMegabytes();
     state.counters["runs"] = runs;
     state.counters["wickets"] = wickets;
+    logFile.reset();
     engine::Log::SetSink(previous);
 }
-BENCHMARK(BM_FullInnings)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_FullInnings)
+    ->ArgName("log_file")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace

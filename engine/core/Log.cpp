@@ -3,6 +3,19 @@
 #include <cstdio>
 
 namespace engine {
+
+const char* LevelPrefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
+        case LogLevel::Info:
+            break;
+    }
+    return "";
+}
+
 namespace {
 Log::Sink& CurrentSink() {
     static Log::Sink sink;
@@ -14,13 +27,16 @@ void Write(LogLevel level, std::string_view line) {
         sink(level, line);
         return;
     }
-    std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "",
-                 static_cast<int>(line.size()), line.data());
+    std::fprintf(stderr, "%s%.*s\n", LevelPrefix(level), static_cast<int>(line.size()),
+                 line.data());
 }
 }  // namespace
 
 void Log::Info(std::string_view line) {
     Write(LogLevel::Info, line);
+}
+void Log::Warning(std::string_view line) {
+    Write(LogLevel::Warning, line);
 }
 void Log::Error(std::string_view line) {
     Write(LogLevel::Error, line);

@@ -6,20 +6,27 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Error };
+enum class LogLevel { Info, Warning, Error };
 
-// The game's diagnostic log. Lines go to stderr unless a sink is installed (tests capture them).
+// The game's diagnostic log. Lines go to stderr unless a sink is installed: the program installs
+// its log file (engine/platform/LogOutput.h), tests capture the lines.
 class Log {
   public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     // Writes an ordinary diagnostic line.
     static void Info(std::string_view line);
+    // Writes a warning: something the player may want to know, after which the game goes on.
+    static void Warning(std::string_view line);
     // Writes an error line.
     static void Error(std::string_view line);
     // Replaces the sink; an empty sink restores stderr. Returns the previous sink.
     static Sink SetSink(Sink sink);
 };
+
+// What a line of the level starts with where warnings and errors stand among other text:
+// "warning: ", "error: ", nothing for an ordinary line.
+const char* LevelPrefix(LogLevel level);
 
 // Collects every log line while it lives, then restores the previous sink.
 class LogCapture {

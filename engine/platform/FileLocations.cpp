@@ -43,4 +43,12 @@ std::filesystem::path DefaultStorePath() {
     return home / ".local" / "share" / "crease" / "progress.db";
 }
 
+std::filesystem::path DefaultLogPath() {
+    const std::filesystem::path xdg = Environment("XDG_STATE_HOME");
+    if (xdg.is_absolute()) return xdg / "crease" / "crease.log";
+    const std::filesystem::path home = HomeFolder();
+    if (home.empty()) return {};
+    return home / ".local" / "state" / "crease" / "crease.log";
+}
+
 }  // namespace engine

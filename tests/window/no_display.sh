@@ -4,7 +4,7 @@
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 err=$(mktemp)
 trap 'rm -f "$err"' EXIT
-"$1" --prefs "$(dirname "$err")/crease-no-display.db" >/dev/null 2>"$err"
+"$1" --prefs "$(dirname "$err")/crease-no-display.db" --log /dev/null >/dev/null 2>"$err"
 status=$?
 lines=$(wc -l <"$err")
 if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! grep -q "no display" "$err" ||

@@ -1,6 +1,8 @@
 #include <GLES3/gl3.h>
 #include <stb_image_write.h>
 
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -22,10 +24,28 @@ std::vector<unsigned char> ReadPixels(int width, int height) {
     return topDown;
 }
 
+namespace {
+
+// A name ending in .jpg or .jpeg asks for a JPEG, which keeps the README's pictures small.
+bool WantsJpeg(const std::string& path) {
+    const auto dot = path.find_last_of('.');
+    if (dot == std::string::npos) return false;
+    std::string ext = path.substr(dot + 1);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == "jpg" || ext == "jpeg";
+}
+
+}  // namespace
+
 bool SavePng(const std::string& path, int width, int height,
              const std::vector<unsigned char>& rgba) {
-    if (rgba.size() < static_cast<size_t>(width) * height * 4 ||
-        !stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
+    constexpr int kJpegQuality = 88;
+    const bool written =
+        rgba.size() >= static_cast<size_t>(width) * height * 4 &&
+        (WantsJpeg(path)
+             ? stbi_write_jpg(path.c_str(), width, height, 4, rgba.data(), kJpegQuality) != 0
+             : stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0);
+    if (!written) {
         Log::Error("Render: cannot write the picture " + path);
         return false;
     }

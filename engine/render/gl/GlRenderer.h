@@ -98,7 +98,8 @@ class OffscreenImage {
 
 // Reads the bound framebuffer's pixels as RGBA, top row first (as pictures are stored).
 std::vector<unsigned char> ReadPixels(int width, int height);
-// Writes RGBA pixels, top row first, as a PNG file; false (and an error logged) on failure.
+// Writes RGBA pixels, top row first, as a PNG file (a JPEG when the name ends in .jpg or
+// .jpeg); false (and an error logged) on failure.
 bool SavePng(const std::string& path, int width, int height,
              const std::vector<unsigned char>& rgba);
 

@@ -62,5 +62,24 @@ TEST(DefaultStorePath, WithoutHomeUsesTheAccountsHomeFolder) {
     EXPECT_TRUE(path.string().ends_with("/.local/share/crease/progress.db")) << path;
 }
 
+TEST(DefaultLogPath, FollowsXdgStateHomeOrFallsBackToHome) {
+    const struct {
+        const char* xdg;  // nullptr: unset
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"/state/xdg", "/home/p", "/state/xdg/crease/crease.log"},
+        {nullptr, "/home/p", "/home/p/.local/state/crease/crease.log"},
+        {"", "/home/p", "/home/p/.local/state/crease/crease.log"},
+        {"relative/state", "/home/p", "/home/p/.local/state/crease/crease.log"},
+    };
+    for (const auto& c : cases) {
+        ScopedEnv xdg("XDG_STATE_HOME", c.xdg);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(DefaultLogPath().lexically_normal(), std::filesystem::path(c.expected))
+            << (c.xdg ? c.xdg : "(unset)");
+    }
+}
+
 }  // namespace
 }  // namespace engine
