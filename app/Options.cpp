@@ -43,7 +43,8 @@ std::string UsageLine() {
            "[--play practice|challenge:N|full] [--autoplay] [--skill K] [--report FILE|-] "
            "[--fullscreen] [--screenshot FILE.png [--when NAME] --at T]... "
            "[--frame-times FILE] "
-           "[--ao on|off] [--help] [--version]";
+           "[--ao on|off] [--theme street|pro] [--team CODE] [--kits-picture FILE.png] [--help] "
+           "[--version]";
 }
 
 std::string HelpText() {
@@ -72,6 +73,14 @@ std::string HelpText() {
            "                  windowed: play fixed 1/60 s frames as fast as they draw and write\n"
            "                  each frame's time, the time to the first frame and the peak memory\n"
            "  --ao on|off     hold the ambient-occlusion pass on or off whatever the game decides\n"
+           "  --theme street|pro\n"
+           "                  start in the street look (everyday clothes, a street around the\n"
+           "                  ground) or the pro look (stadium, team kits), as the theme choice\n"
+           "                  would\n"
+           "  --team CODE     bat for that team: IND, PAK, BAN, SL, ENG, NZ, SA or AUS (not "
+           "saved)\n"
+           "  --kits-picture FILE.png\n"
+           "                  draw the eight teams' kits side by side into FILE.png and exit\n"
            "  --help          print this help and exit\n"
            "  --version       print the version and exit\n";
 }
@@ -187,6 +196,23 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             if (!value(v) || (v != "on" && v != "off"))
                 return fail("crease: '--ao' wants 'on' or 'off'");
             o.ambientOcclusion = v == "on";
+        } else if (arg == "--theme") {
+            if (!value(v) || (v != "street" && v != "pro"))
+                return fail("crease: '--theme' wants 'street' or 'pro'");
+            o.theme = std::string(v);
+        } else if (arg == "--team") {
+            constexpr std::string_view kTeams[] = {"IND", "PAK", "BAN", "SL",
+                                                   "ENG", "NZ",  "SA",  "AUS"};
+            o.team = -1;
+            if (value(v))
+                for (int t = 0; t < 8; ++t)
+                    if (v == kTeams[t]) o.team = t;
+            if (o.team < 0)
+                return fail("crease: '--team' wants IND, PAK, BAN, SL, ENG, NZ, SA or AUS");
+        } else if (arg == "--kits-picture") {
+            if (!value(v) || v.empty())
+                return fail("crease: option '--kits-picture' needs a picture file (.png)");
+            o.kitsPicturePath = std::string(v);
         } else {
             return fail("crease: unknown option '" + std::string(argv[i]) + "'");
         }

@@ -247,7 +247,8 @@ void PaintRoofTiles(engine::Texture& t) {
     p.WriteTo(t);
 }
 
-// Worn asphalt: grey grain, darker patches, and a broken white line along v = 0.5.
+// Worn asphalt: grey grain and darker patches. It is laid round the ground in world units, so
+// it carries no markings that would show the tiling.
 void PaintRoad(engine::Texture& t) {
     Painter p(t.width, t.height);
     const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
@@ -257,8 +258,6 @@ void PaintRoad(engine::Texture& t) {
             Shade(Color{0.36f, 0.36f, 0.37f, 1},
                   0.8f + 0.25f * Fractal(u * 8, v * 8, 4, 8, 71) +
                       0.1f * (Noise(x * 1.3f, y * 1.3f, static_cast<int>(w * 1.3f), 72) - 0.5f));
-        if (std::fabs(v - 0.5f) < 0.02f && std::fmod(u * 4, 1.0f) < 0.5f)
-            c = Color{0.85f, 0.85f, 0.8f, 1};
         return c;
     });
     p.WriteTo(t);
