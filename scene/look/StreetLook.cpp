@@ -44,15 +44,35 @@ const engine::Mesh& Keep(engine::Scene& scene, engine::Mesh mesh) {
     return scene.System<engine::AssetStore>().Add<engine::Mesh>(std::move(mesh));
 }
 
-void Show(engine::Scene& scene, engine::GameObject& parent, const char* name, MeshBuilder& b,
+void Show(engine::Scene& scene, engine::GameObject& parent, const char* name, engine::Mesh mesh,
           engine::Material* material, bool castShadows = true) {
-    if (b.vertexCount() == 0) return;
     auto& go = scene.CreateObject(name, &parent.transform);
     go.transform.SetPosition(field::kGroundCentre);
     auto& r = go.AddComponent<engine::MeshRenderer>();
-    r.mesh = &Keep(scene, b.Build(std::string("Street") + name));
+    r.mesh = &Keep(scene, std::move(mesh));
     r.sharedMaterial = material;
     r.castShadows = castShadows;
+}
+
+void Show(engine::Scene& scene, engine::GameObject& parent, const char* name, MeshBuilder& b,
+          engine::Material* material, bool castShadows = true) {
+    if (b.vertexCount() == 0) return;
+    Show(scene, parent, name, b.Build(std::string("Street") + name), material, castShadows);
+}
+
+// The open ground: broad patches of worn grass and darker, trodden earth, too large for the
+// tiled texture to show.
+engine::Mesh Ground(MeshBuilder& b) {
+    engine::Mesh mesh = b.Build("StreetGround");
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        const Vec3& p = mesh.positions[i];
+        const float n = Fractal(p.x / 25 + 30, p.z / 25 + 30, 3, 64, 93);
+        const float grass = Fractal(p.x / 18 + 70, p.z / 18 + 70, 2, 64, 94);
+        Color c = Shade(Color{1, 1, 1, 1}, 0.8f + 0.35f * n);
+        if (grass > 0.55f) c = Mix(c, Color{0.75f, 0.9f, 0.55f, 1}, (grass - 0.55f) * 2.2f);
+        mesh.colors[i] = c;
+    }
+    return mesh;
 }
 
 // A point on the ground at an angle and radius about the centre (in the centre's space), and
@@ -201,7 +221,7 @@ void AddGardenWall(Street& s, float angle, float width) {
 
 void BuildGround(Street& s) {
     const float size = 2 * (field::kWallRadius + 40);
-    s.ground.Grid({size, size}, 48, 48, {size / 8, size / 8}, Translate(Vec3(0, -0.002f, 0)));
+    s.ground.Grid({size, size}, 96, 96, {size / 8, size / 8}, Translate(Vec3(0, -0.002f, 0)));
     // The boundary, chalked on the earth.
     s.kerb.Annulus(field::kRunLayerRadii.back() - 0.12f, field::kRunLayerRadii.back() + 0.12f, 256,
                    1, Translate(Vec3(0, 0.012f, 0)));
@@ -287,7 +307,7 @@ void BuildStreetLook(engine::Scene& scene) {
     Street s;
     BuildGround(s);
     BuildHousesAndStreetLife(s);
-    Show(scene, root, "Ground", s.ground, a.dirt, false);
+    Show(scene, root, "Ground", Ground(s.ground), a.dirt, false);
     Show(scene, root, "Road", s.road, a.road, false);
     Show(scene, root, "Kerbs", s.kerb, a.plaster, false);
     for (size_t i = 0; i < s.fronts.size() && i < a.houseFronts.size(); ++i)

@@ -34,7 +34,7 @@ engine::GameObject& StandingFigure(engine::Scene& scene, const char* name, const
 engine::GameObject& BuildNonStriker(engine::Scene& scene) {
     using namespace scene::pitch;
     auto& root =
-        StandingFigure(scene, "NonStriker", Vec3(-1.3f, kPitchY, kBowlerStumpsZ + 0.9f), 0);
+        StandingFigure(scene, "NonStriker", Vec3(-1.6f, kPitchY, kBowlerStumpsZ + 0.9f), 0);
     DressFigure(scene, root.transform, FigureStyle{FigureKit::Batting});
     auto& bat = scene.CreateObject("NonStrikerBat", root.transform.Find(bone::RightHand));
     bat.transform.SetLocalPosition(Vec3(0, -0.05f, 0.02f));
