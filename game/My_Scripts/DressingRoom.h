@@ -87,7 +87,9 @@ class DressingRoom : public Component {
     void ChangeBowlerDressStreet();
     // Street theme: the figure that walks off after a wicket takes the striker's clothes.
     void CopyBatsman1DressToOutAnim();
-    // Street theme: the incoming batsman gets new street clothes.
+    // Street theme: the incoming batsman gets new street clothes (shirt drawn first). After a
+    // wicket on an over's last ball the partner, whose clothes the over's end carried to the
+    // striker's figure, gets them back at the far end first.
     void ChangeBatsman1DressStreet();
     // Makes team i the player's team, dresses the player's side in its kit and shows it on the
     // dressing room's label and logos; draws another opponent when the two teams coincide.
