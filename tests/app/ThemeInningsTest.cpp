@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +38,18 @@ class TempDir {
     ~TempDir() { fs::remove_all(path); }
     fs::path path;
 };
+
+bool AllDigits(const std::string& s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "RUNS/WICKETS", nothing else.
+bool IsBareScore(const std::string& s) {
+    const size_t slash = s.find('/');
+    return slash != std::string::npos && AllDigits(s.substr(0, slash)) &&
+           AllDigits(s.substr(slash + 1));
+}
 
 // What a figure shows: the textures its first shirt and trouser renderers draw with.
 Clothes Shown(const game::CricketPlayerProps* p) {
@@ -118,12 +129,13 @@ Watched Play(const std::string& theme, const std::string& team, std::uint32_t se
         }
     }
     std::ifstream in(report);
-    const std::regex scoreField("\"score\":\"([^\"]*)\"");
+    const std::string field = "\"score\":\"";
     for (std::string text; std::getline(in, text);) {
-        std::smatch m;
-        if (text.find("\"event\":\"ball\"") != std::string::npos &&
-            std::regex_search(text, m, scoreField))
-            w.scores.push_back(m[1]);
+        const size_t at = text.find(field);
+        if (text.find("\"event\":\"ball\"") == std::string::npos || at == std::string::npos)
+            continue;
+        const size_t from = at + field.size();
+        w.scores.push_back(text.substr(from, text.find('"', from) - from));
     }
     return w;
 }
@@ -139,8 +151,7 @@ TEST(ThemeInnings, InTheStreetTheClothesStayWithTheBatsmenAndTheScoreHasNoTeam) 
     EXPECT_EQ(w.walkOffMismatches, 0);
     EXPECT_EQ(w.nameMismatches, 0);
     ASSERT_FALSE(w.scores.empty());
-    for (const std::string& score : w.scores)
-        EXPECT_TRUE(std::regex_match(score, std::regex("[0-9]+/[0-9]+"))) << score;
+    for (const std::string& score : w.scores) EXPECT_TRUE(IsBareScore(score)) << score;
 }
 
 TEST(ThemeInnings, InTheProThemeTheScoreCarriesThePlayersTeam) {
@@ -149,7 +160,7 @@ TEST(ThemeInnings, InTheProThemeTheScoreCarriesThePlayersTeam) {
     EXPECT_EQ(w.nameMismatches, 0);
     ASSERT_FALSE(w.scores.empty());
     for (const std::string& score : w.scores)
-        EXPECT_TRUE(std::regex_match(score, std::regex("SA [0-9]+/[0-9]+"))) << score;
+        EXPECT_TRUE(score.rfind("SA ", 0) == 0 && IsBareScore(score.substr(3))) << score;
 }
 
 }  // namespace
