@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/AutoplayBatter.h"
+#include "app/LookStart.h"
 #include "app/MatchReport.h"
 #include "app/PlayStart.h"
 #include "engine/platform/FileLocations.h"
@@ -45,6 +46,7 @@ GameSession::GameSession(const Options& options) {
     if (options.autoplay) watcher.AddComponent<AutoplayBatter>(options.skill, usedSeed);
     if (reportFile) report = &watcher.AddComponent<MatchReport>(reportFile.get());
     world->Start();
+    StartLook(options);
     problem = StartPlay(options);
 }
 

@@ -43,7 +43,8 @@ std::string UsageLine() {
            "[--play practice|challenge:N|full] [--autoplay] [--skill K] [--report FILE|-] "
            "[--fullscreen] [--screenshot FILE.png [--when NAME] --at T]... "
            "[--frame-times FILE] "
-           "[--ao on|off] [--log FILE|-] [--icon FILE.png [--size N]] [--help] [--version]";
+           "[--ao on|off] [--log FILE|-] [--icon FILE.png [--size N]] "
+           "[--theme street|pro] [--team CODE] [--kits-picture FILE.png] [--help] [--version]";
 }
 
 std::string HelpText() {
@@ -77,6 +78,14 @@ std::string HelpText() {
            "                  and errors)\n"
            "  --icon FILE.png draw the game's icon to FILE.png and exit\n"
            "  --size N        the icon's width and height in pixels (16 to 1024, default 256)\n"
+           "  --theme street|pro\n"
+           "                  start in the street look (everyday clothes, a street around the\n"
+           "                  ground) or the pro look (stadium, team kits), as the theme choice\n"
+           "                  would\n"
+           "  --team CODE     bat for that team: IND, PAK, BAN, SL, ENG, NZ, SA or AUS (not "
+           "saved)\n"
+           "  --kits-picture FILE.png\n"
+           "                  draw the eight teams' kits side by side into FILE.png and exit\n"
            "  --help          print this help and exit\n"
            "  --version       print the version and exit\n";
 }
@@ -209,6 +218,23 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                     "not '" +
                     std::string(v) + "'");
             iconSizeGiven = true;
+        } else if (arg == "--theme") {
+            if (!value(v) || (v != "street" && v != "pro"))
+                return fail("crease: '--theme' wants 'street' or 'pro'");
+            o.theme = std::string(v);
+        } else if (arg == "--team") {
+            constexpr std::string_view kTeams[] = {"IND", "PAK", "BAN", "SL",
+                                                   "ENG", "NZ",  "SA",  "AUS"};
+            o.team = -1;
+            if (value(v))
+                for (int t = 0; t < 8; ++t)
+                    if (v == kTeams[t]) o.team = t;
+            if (o.team < 0)
+                return fail("crease: '--team' wants IND, PAK, BAN, SL, ENG, NZ, SA or AUS");
+        } else if (arg == "--kits-picture") {
+            if (!value(v) || v.empty())
+                return fail("crease: option '--kits-picture' needs a picture file (.png)");
+            o.kitsPicturePath = std::string(v);
         } else {
             return fail("crease: unknown option '" + std::string(argv[i]) + "'");
         }

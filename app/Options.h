@@ -38,6 +38,14 @@ struct Options {
     // --icon: draw the game's icon, `iconSize` pixels square, to this PNG file and exit.
     std::string iconPath;
     int iconSize = 256;
+    // The look to start in, as the theme-choice controls would switch it: "street", "pro",
+    // or empty for the game's own start (pro).
+    std::string theme;
+    // The player's team to start with, by index 0 to 7 (from its code, "IND" to "AUS"), as the
+    // dressing room's team choice would make it; below 0, the stored one.
+    int team = -1;
+    // Windowed: a picture of the eight teams' kits side by side, saved here before the game.
+    std::string kitsPicturePath;
     // Set by the windowed run, not the command line: the look is painted and heard.
     bool presentation = false;
     bool showHelp = false;

@@ -26,6 +26,8 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scene/look/KitsPicture.h"
+#include "scene/look/LookAssets.h"
 
 namespace app {
 namespace {
@@ -117,6 +119,22 @@ int TakeScreenshots(const Options& options, engine::gl::GlRenderer& renderer) {
     return 0;
 }
 
+// The eight kits side by side, drawn offscreen at 1600x500 into the asked-for picture.
+int SaveKitsPicture(const Options& options, engine::gl::GlRenderer& renderer) {
+    constexpr int kWidth = 1600, kHeight = 500;
+    engine::Scene scene(1);
+    scene::look::PrepareLook(scene, {true});
+    scene::look::BuildKitsPicture(scene);
+    scene.Start();
+    scene.input.SetScreenSize(kWidth, kHeight);
+    scene.Step(kFrame);
+    engine::gl::OffscreenImage image(kWidth, kHeight);
+    renderer.Render(scene, kWidth, kHeight, image.framebuffer());
+    if (!engine::gl::SavePng(options.kitsPicturePath, kWidth, kHeight, image.Read())) return 1;
+    std::printf("crease: saved %s\n", options.kitsPicturePath.c_str());
+    return 0;
+}
+
 int PlayInWindow(const Options& options, engine::sdl::Window& window,
                  engine::gl::GlRenderer& renderer) {
     const bool timed = !options.frameTimesPath.empty();
@@ -175,7 +193,8 @@ int RunWindowed(const Options& commandLine) {
     options.presentation = true;
     engine::sdl::WindowSettings settings;
     settings.fullscreen = options.fullscreen;
-    const bool offscreen = !options.screenshots.empty();
+    const bool kitsPicture = !options.kitsPicturePath.empty();
+    const bool offscreen = !options.screenshots.empty() || kitsPicture;
     settings.hidden = offscreen;
     settings.vsync = !offscreen && options.frameTimesPath.empty();
     std::string error;
@@ -187,6 +206,7 @@ int RunWindowed(const Options& commandLine) {
     engine::Log::Info("Window: " + window->DriverDescription());
     try {
         engine::gl::GlRenderer renderer;
+        if (kitsPicture) return SaveKitsPicture(options, renderer);
         return offscreen ? TakeScreenshots(options, renderer)
                          : PlayInWindow(options, *window, renderer);
     } catch (const engine::gl::GlFailure& failure) {

@@ -9,6 +9,8 @@
 #include "scene/field/RunLayers.h"
 #include "scene/look/LookAssets.h"
 #include "scene/look/StadiumLook.h"
+#include "scene/look/StreetLook.h"
+#include "scene/look/Teams.h"
 #include "scene/pitch/Pitch.h"
 #include "scene/ui/MatchScreens.h"
 #include "scene/ui/MenuScreens.h"
@@ -28,6 +30,8 @@ void BuildStadium(engine::Scene& scene, const StadiumOptions& options) {
     field::BuildFielders(scene, pitch);
     if (options.harness) pitch::BuildHarness(scene, pitch);
     look::BuildStadiumLook(scene);
+    look::BuildTeams(scene);
+    look::BuildStreetLook(scene);
 }
 
 }  // namespace scene

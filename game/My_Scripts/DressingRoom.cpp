@@ -2,11 +2,17 @@
 
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/Material.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/My_Scripts/BatsmanManager.h"
-#include "game/My_Scripts/OverManager.h"
+#include "game/My_Scripts/CricketPlayerProps.h"
 #include "game/My_Scripts/ThemeManager.h"
+#include "game/My_Scripts/UIManager.h"
 
 namespace game {
 
@@ -17,6 +23,29 @@ namespace {
 std::string NameAt(const std::vector<std::string>& names, int index) {
     if (index < 0 || index >= static_cast<int>(names.size())) return "";
     return names[static_cast<size_t>(index)];
+}
+
+template <class T>
+const T* At(const std::vector<const T*>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+    return list[static_cast<size_t>(index)];
+}
+
+void Show(engine::Image* image, const engine::Texture* logo) {
+    if (image) image->sprite = logo;
+}
+
+void Show(engine::Text* label, const std::vector<std::string>& names, int index) {
+    if (label && index >= 0 && index < static_cast<int>(names.size()))
+        label->text = names[static_cast<size_t>(index)];
+}
+
+void SetActive(GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+const engine::Texture* Logo(int index) {
+    return UIManager::instance ? At(UIManager::instance->teamLogos, index) : nullptr;
 }
 
 }  // namespace
@@ -75,22 +104,189 @@ void DressingRoom::OnWire() {
     themeManager = ThemeManager::instance;
     playerTeamIndex = prefs().GetInt("ChosenPlayerTeamIndex", 0);
     opponentTeamIndex = prefs().GetInt("ChosenOppoTeamIndex", 1);
+    // A stored team 1 meets the default opponent here, and another opponent is drawn.
+    ApplyThisJerseyToPlayer(playerTeamIndex);
+    ApplyThisJerseyToOppo(opponentTeamIndex);
+    if (UIManager* ui = UIManager::instance) {
+        ui->currentJerseyIndex = playerTeamIndex;
+        ui->UpdateCountryFlagUI();
+    }
 }
 
-void DressingRoom::SwapBatsmenDressStreet() {}
+const engine::Texture* DressingRoom::RandomStreetTex() {
+    if (streetTeamJerseyTexs.empty()) return nullptr;
+    const int count = static_cast<int>(streetTeamJerseyTexs.size());
+    return streetTeamJerseyTexs[static_cast<size_t>(random().Range(0, count))];
+}
 
-void DressingRoom::ChangeBowlerDressStreet() {}
+void DressingRoom::ApplyThisJerseyToPlayer(int i) {
+    UIManager* ui = UIManager::instance;
+    playerTeamIndex = i;
+    if (ui) ui->currentJerseyIndex = i;
+    ApplyThisShirtAndPantToPlayerProTeam(At(proTeamJerseyTexs, i), At(proTeamKitsTexs, i));
+    Show(dressingRoomPlayerTeamText, teamNames, i);
+    if (ui) {
+        Show(ui->challengesUIPlayerTeamLogo, Logo(i));
+        Show(ui->fullMatchUIPlayerTeamLogo, Logo(i));
+    }
+    if (playerTeamIndex == opponentTeamIndex) ApplyRandomJerseyOtherThanPlayer();
+}
 
-void DressingRoom::CopyBatsman1DressToOutAnim() {}
+void DressingRoom::ApplyThisJerseyToOppo(int i) {
+    if (i == playerTeamIndex) return;
+    UIManager* ui = UIManager::instance;
+    opponentTeamIndex = i;
+    if (ui) ui->currentOppoJersey = i;
+    ApplyThisShirtAndPantToOpponentProTeam(At(proTeamJerseyTexs, i), At(proTeamKitsTexs, i));
+    if (ui) Show(ui->opponentLogo, Logo(i));
+    Show(dressingRoomOppoTeamText, teamNames, i);
+    Show(dressingRoomOppoTeamText1, teamNames, i);
+    if (ui) {
+        Show(ui->challengesUIOppoTeamLogo, Logo(i));
+        Show(ui->fullMatchUIOppoTeamLogo, Logo(i));
+    }
+}
 
-void DressingRoom::ChangeBatsman1DressStreet() {}
+void DressingRoom::CurrentProTeamSelection() {
+    ApplyThisJerseyToPlayer(playerTeamIndex);
+    ApplyThisJerseyToOppo(opponentTeamIndex);
+}
+
+void DressingRoom::InitialProTeamSelection() {
+    playerTeamIndex = 0;
+    opponentTeamIndex = 1;
+    ApplyThisJerseyToPlayer(0);
+    ApplyThisJerseyToOppo(1);
+    if (UIManager::instance) SetActive(UIManager::instance->prevOppoLogoButton, false);
+}
+
+void DressingRoom::ApplyRandomJersey() {
+    const int teams = static_cast<int>(proTeamJerseyTexs.size());
+    if (teams < 1) return;
+    playerTeamIndex = random().Range(0, teams);
+    if (playerDressMat) playerDressMat->mainTexture = At(proTeamJerseyTexs, playerTeamIndex);
+    if (playerKitMat) playerKitMat->mainTexture = At(proTeamKitsTexs, playerTeamIndex);
+    // The player's side must never bat against its own team.
+    if (playerTeamIndex == opponentTeamIndex) ApplyRandomJerseyOtherThanPlayer();
+}
+
+void DressingRoom::ApplyRandomJerseyOtherThanPlayer() {
+    const int teams = static_cast<int>(proTeamJerseyTexs.size());
+    // With fewer than two teams there is no other team to draw.
+    if (teams < 2) return;
+    int r = 0;
+    do {
+        r = random().Range(0, teams);
+        randomInt = r;
+    } while (r == playerTeamIndex);
+    UIManager* ui = UIManager::instance;
+    opponentTeamIndex = r;
+    if (ui) {
+        ui->currentOppoJersey = r;
+        SetActive(ui->prevOppoLogoButton, false);
+        SetActive(ui->nextOppoLogoButton, true);
+    }
+    ApplyThisJerseyToOppo(r);
+    if (!ui) return;
+    if (r >= teams - 1) SetActive(ui->nextOppoLogoButton, false);
+    if (r >= 1)
+        SetActive(ui->prevOppoLogoButton, true);
+    else
+        SetActive(ui->nextOppoLogoButton, true);
+}
+
+void DressingRoom::ApplyThisShirtAndPantToPlayerProTeam(const engine::Texture* shirt,
+                                                        const engine::Texture* kit) {
+    for (CricketPlayerProps* props : playerPlayerProps) {
+        if (!props) continue;
+        props->ApplyThisShirtTex(shirt);
+        props->ApplyThisPantTex(shirt);
+        props->ApplyThisKitTex(kit);
+        props->ShowKitMeshes(true);
+    }
+}
+
+void DressingRoom::ApplyThisShirtAndPantToOpponentProTeam(const engine::Texture* shirt,
+                                                          const engine::Texture*) {
+    for (CricketPlayerProps* props : opponentsPlayerProps) {
+        if (!props) continue;
+        props->ApplyThisShirtTex(shirt);
+        props->ApplyThisPantTex(shirt);
+    }
+}
+
+void DressingRoom::SaveJerseyPlayerIndex() {
+    prefs().SetInt("ChosenPlayerTeamIndex", playerTeamIndex);
+}
+
+void DressingRoom::ApplyStreetClothes() {
+    ApplyRandomShirtAndPantToPlayerStreetTeam();
+    ApplyRandomShirtAndPantToOpponentStreetTeam();
+    Log::Info("Applying Street Clothes");
+}
+
+void DressingRoom::ApplyRandomShirtAndPantToPlayerStreetTeam() {
+    for (CricketPlayerProps* props : playerPlayerProps) {
+        if (!props) continue;
+        props->ApplyThisShirtTex(RandomStreetTex());
+        props->ApplyThisPantTex(RandomStreetTex());
+        props->ShowKitMeshes(false);
+    }
+}
+
+void DressingRoom::ApplyRandomShirtAndPantToOpponentStreetTeam() {
+    for (CricketPlayerProps* props : opponentsPlayerProps) {
+        if (!props) continue;
+        props->ApplyThisShirtTex(RandomStreetTex());
+        props->ApplyThisPantTex(RandomStreetTex());
+    }
+}
+
+void DressingRoom::SwapBatsmenDressStreet() {
+    if (!batsman1Props || !batsman2Props) return;
+    const engine::Texture* shirt = batsman1Props->appliedShirtTex;
+    const engine::Texture* pant = batsman1Props->appliedPantTex;
+    batsman1Props->ApplyThisShirtTex(batsman2Props->appliedShirtTex);
+    batsman1Props->ApplyThisPantTex(batsman2Props->appliedPantTex);
+    batsman2Props->ApplyThisShirtTex(shirt);
+    batsman2Props->ApplyThisPantTex(pant);
+}
+
+void DressingRoom::ChangeBowlerDressStreet() {
+    if (!bowlerProps) return;
+    bowlerProps->ApplyThisShirtTex(RandomStreetTex());
+    bowlerProps->ApplyThisPantTex(RandomStreetTex());
+}
+
+void DressingRoom::CopyBatsman1DressToOutAnim() {
+    if (!themeManager || !themeManager->isStreetModeSelected) return;
+    if (!batsman1Props || !batsmanOutProps) return;
+    batsmanOutProps->ApplyThisShirtTex(batsman1Props->appliedShirtTex);
+    batsmanOutProps->ApplyThisPantTex(batsman1Props->appliedPantTex);
+}
+
+void DressingRoom::ChangeBatsman1DressStreet() {
+    if (!themeManager || !themeManager->isStreetModeSelected) return;
+    if (!batsman1Props) return;
+    // A wicket on an over's last ball: the over's end carried the out batsman's clothes to the
+    // far end while his partner's came to the striker's figure. The partner stays in, so his
+    // clothes go back to the far end before the new batsman is dressed. (When the far end already
+    // wears the walk-off figure's clothes without a swap, the two batsmen were dressed alike and
+    // the copy changes nothing.)
+    if (batsman2Props && batsmanOutProps &&
+        batsman2Props->appliedShirtTex == batsmanOutProps->appliedShirtTex &&
+        batsman2Props->appliedPantTex == batsmanOutProps->appliedPantTex) {
+        batsman2Props->ApplyThisShirtTex(batsman1Props->appliedShirtTex);
+        batsman2Props->ApplyThisPantTex(batsman1Props->appliedPantTex);
+    }
+    const engine::Texture* shirt = RandomStreetTex();
+    batsman1Props->ApplyThisShirtTex(shirt);
+    batsman1Props->ApplyThisPantTex(RandomStreetTex());
+}
 
 void DressingRoom::SwapPlayerAtOverEnd() {
-    // An odd run off the last ball already sent the batsmen to the other ends.
-    if (OverManager::instance) {
-        const int lastRun = OverManager::instance->lastRunInt;
-        if (lastRun == 1 || lastRun == 3) return;
-    }
+    // The ends change after every over, whatever the last ball brought: after a single off it
+    // the batsman who ran it is at the far end, which now faces.
     if (BatsmanManager* batsman = BatsmanManager::instance)
         std::swap(batsman->firstBatmanIndex, batsman->secondBatsmanIndex);
     if (themeManager && themeManager->isStreetModeSelected) SwapBatsmenDressStreet();
@@ -128,15 +324,5 @@ std::string DressingRoom::GetSecondBatsmanName() {
     if (!BatsmanManager::instance) return "";
     return NameAt(GetCurrentCountryTeamPlayerNames(), BatsmanManager::instance->secondBatsmanIndex);
 }
-
-// Team choice and dressing; filled in with the figures' appearance.
-void DressingRoom::ApplyThisJerseyToPlayer(int) {}
-void DressingRoom::ApplyThisJerseyToOppo(int) {}
-void DressingRoom::CurrentProTeamSelection() {}
-void DressingRoom::InitialProTeamSelection() {}
-void DressingRoom::ApplyRandomJersey() {}
-void DressingRoom::ApplyRandomJerseyOtherThanPlayer() {}
-void DressingRoom::SaveJerseyPlayerIndex() {}
-void DressingRoom::ApplyStreetClothes() {}
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "game/My_Scripts/ThemeManager.h"
 
+#include "engine/core/GameObject.h"
+#include "game/My_Scripts/DressingRoom.h"
+
 namespace game {
 
 ThemeManager* ThemeManager::instance = nullptr;
@@ -12,18 +15,39 @@ void ThemeManager::OnRegister() {
     instance = this;
 }
 
+void ThemeManager::OnWire() {
+    dressingManager = DressingRoom::instance;
+}
+
 void ThemeManager::EnableStreetMode() {
     isStreetModeSelected = true;
+    if (dressingManager) dressingManager->ApplyStreetClothes();
+    ShowTheseAssets(streetModeRelatedAssets, true);
+    ShowTheseAssets(proModeRelatedAssets, false);
 }
 
 void ThemeManager::EnableProMode() {
+    if (!isStreetModeSelected) return;
     isStreetModeSelected = false;
+    if (dressingManager) dressingManager->CurrentProTeamSelection();
+    ShowTheseAssets(proModeRelatedAssets, true);
+    ShowTheseAssets(streetModeRelatedAssets, false);
 }
 
-void ThemeManager::CheckForStreetModeAndDoChanges() {}
+void ThemeManager::CheckForStreetModeAndDoChanges() {
+    if (isStreetModeSelected)
+        EnableStreetMode();
+    else
+        EnableProMode();
+}
 
-bool ThemeManager::IsStreetChosen() {
-    return isStreetModeSelected;
+void ThemeManager::IsStreetChosen() {
+    if (isStreetModeSelected) EnableStreetMode();
+}
+
+void ThemeManager::ShowTheseAssets(const std::vector<GameObject*>& assets, bool show) {
+    for (GameObject* asset : assets)
+        if (asset) asset->SetActive(show);
 }
 
 }  // namespace game

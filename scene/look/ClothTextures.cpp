@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/render/Texture.h"
+#include "scene/look/ClothPaint.h"
 #include "scene/look/Paint.h"
 #include "scene/look/Textures.h"
 
@@ -10,53 +11,80 @@ namespace {
 
 struct TeamColours {
     Color shirt;
+    Color sleeves;
     Color trim;
     Color trousers;
     Color helmet;
+    Color cap;
     int number;
 };
 
-// In team order: IND, PAK, BAN, SL, ENG, NZ, SA, AUS.
+// In team order: IND, PAK, BAN, SL, ENG, NZ, SA, AUS. Each side differs from every other in the
+// shirt or the sleeves, the two colours a fielder on the boundary still shows.
 constexpr TeamColours kTeams[8] = {
-    {{0.12f, 0.32f, 0.82f, 1},
-     {1.0f, 0.52f, 0.1f, 1},
-     {0.08f, 0.16f, 0.45f, 1},
-     {0.08f, 0.16f, 0.45f, 1},
+    // India: royal blue with saffron shoulders, navy helmet.
+    {{0.1f, 0.3f, 0.85f, 1},
+     {1.0f, 0.55f, 0.12f, 1},
+     {1.0f, 0.55f, 0.12f, 1},
+     {0.07f, 0.14f, 0.42f, 1},
+     {0.07f, 0.14f, 0.42f, 1},
+     {0.1f, 0.3f, 0.85f, 1},
      18},
-    {{0.05f, 0.45f, 0.22f, 1},
-     {0.75f, 0.95f, 0.55f, 1},
-     {0.04f, 0.35f, 0.18f, 1},
-     {0.04f, 0.3f, 0.15f, 1},
+    // Pakistan: green all over with lime trim.
+    {{0.06f, 0.52f, 0.2f, 1},
+     {0.06f, 0.52f, 0.2f, 1},
+     {0.62f, 0.92f, 0.4f, 1},
+     {0.03f, 0.3f, 0.12f, 1},
+     {0.03f, 0.3f, 0.12f, 1},
+     {0.06f, 0.45f, 0.18f, 1},
      56},
-    {{0.0f, 0.46f, 0.32f, 1},
-     {0.86f, 0.1f, 0.16f, 1},
-     {0.0f, 0.36f, 0.25f, 1},
-     {0.0f, 0.36f, 0.25f, 1},
+    // Bangladesh: bottle green with red sleeves.
+    {{0.0f, 0.38f, 0.28f, 1},
+     {0.85f, 0.1f, 0.14f, 1},
+     {0.85f, 0.1f, 0.14f, 1},
+     {0.0f, 0.3f, 0.22f, 1},
+     {0.0f, 0.3f, 0.22f, 1},
+     {0.0f, 0.38f, 0.28f, 1},
      75},
-    {{0.1f, 0.22f, 0.62f, 1},
-     {1.0f, 0.8f, 0.12f, 1},
-     {0.08f, 0.16f, 0.45f, 1},
-     {0.08f, 0.16f, 0.45f, 1},
+    // Sri Lanka: deep blue with broad yellow panels.
+    {{0.06f, 0.16f, 0.55f, 1},
+     {0.06f, 0.16f, 0.55f, 1},
+     {1.0f, 0.8f, 0.1f, 1},
+     {0.05f, 0.12f, 0.42f, 1},
+     {0.05f, 0.12f, 0.42f, 1},
+     {0.06f, 0.16f, 0.55f, 1},
      69},
-    {{0.38f, 0.62f, 0.92f, 1},
+    // England: sky blue with navy.
+    {{0.42f, 0.68f, 0.95f, 1},
+     {0.42f, 0.68f, 0.95f, 1},
+     {0.06f, 0.12f, 0.35f, 1},
      {0.06f, 0.12f, 0.35f, 1},
      {0.06f, 0.12f, 0.35f, 1},
      {0.06f, 0.12f, 0.35f, 1},
      63},
-    {{0.08f, 0.08f, 0.1f, 1},
-     {0.4f, 0.82f, 0.76f, 1},
-     {0.08f, 0.08f, 0.1f, 1},
-     {0.08f, 0.08f, 0.1f, 1},
+    // New Zealand: black with teal.
+    {{0.07f, 0.07f, 0.08f, 1},
+     {0.07f, 0.07f, 0.08f, 1},
+     {0.35f, 0.8f, 0.7f, 1},
+     {0.07f, 0.07f, 0.08f, 1},
+     {0.07f, 0.07f, 0.08f, 1},
+     {0.07f, 0.07f, 0.08f, 1},
      22},
-    {{0.05f, 0.5f, 0.27f, 1},
-     {1.0f, 0.82f, 0.12f, 1},
-     {0.04f, 0.38f, 0.2f, 1},
-     {0.04f, 0.38f, 0.2f, 1},
+    // South Africa: green with gold sleeves.
+    {{0.02f, 0.45f, 0.25f, 1},
+     {1.0f, 0.8f, 0.1f, 1},
+     {1.0f, 0.8f, 0.1f, 1},
+     {0.02f, 0.36f, 0.2f, 1},
+     {0.02f, 0.36f, 0.2f, 1},
+     {0.02f, 0.45f, 0.25f, 1},
      17},
+    // Australia: gold with green, and the baggy green.
     {{0.98f, 0.8f, 0.1f, 1},
-     {0.05f, 0.4f, 0.2f, 1},
-     {0.05f, 0.4f, 0.2f, 1},
-     {0.05f, 0.4f, 0.2f, 1},
+     {0.98f, 0.8f, 0.1f, 1},
+     {0.04f, 0.38f, 0.18f, 1},
+     {0.04f, 0.38f, 0.18f, 1},
+     {0.04f, 0.3f, 0.15f, 1},
+     {0.04f, 0.3f, 0.15f, 1},
      49},
 };
 
@@ -81,12 +109,7 @@ Color Weave(const Color& c, int x, int y, std::uint32_t seed) {
     return Shade(c, 0.92f + 0.1f * Noise(x * 0.7f, y * 0.7f, 1024, seed));
 }
 
-struct Clothes {
-    Color shirt, trim, trousers, shoes, sole;
-    bool stripes = false;  // a striped shirt
-    bool checks = false;   // a checked shirt
-    int number = -1;
-};
+}  // namespace
 
 void PaintClothes(engine::Texture& t, const Clothes& c, std::uint32_t seed) {
     Painter p(t.width, t.height);
@@ -95,15 +118,15 @@ void PaintClothes(engine::Texture& t, const Clothes& c, std::uint32_t seed) {
     p.Each([&](int x, int y) {
         const float u = x / w, v = y / h;
         Color col;
-        if (v < 0.05f)
-            col = v < 0.015f ? c.sole : c.shoes;
-        else if (v < 0.5f)
-            col = c.trousers;
-        else {
-            col = c.shirt;
-            if (c.stripes && std::fmod(v * 40, 2.0f) < 0.8f) col = c.trim;
-            if (c.checks && (std::fmod(u * 24, 2.0f) < 1.0f) != (std::fmod(v * 24, 2.0f) < 1.0f))
-                col = Mix(c.shirt, c.trim, 0.45f);
+        if (v < 0.05f) {
+            if (u >= 0.5f)
+                col = c.cap;
+            else
+                col = v < 0.015f ? c.sole : c.shoes;
+        } else if (v < 0.5f) {
+            col = c.trouserPattern ? c.trouserPattern(u, v) : c.trousers;
+        } else {
+            col = c.shirtPattern ? c.shirtPattern(u, v) : (v >= 0.85f ? c.sleeves : c.shirt);
         }
         return Weave(col, x, y, seed);
     });
@@ -111,18 +134,18 @@ void PaintClothes(engine::Texture& t, const Clothes& c, std::uint32_t seed) {
     for (const float u : {0.0f, 0.5f})
         p.Rect(u * w, V(0.05f), u * w + 2, V(0.5f), Shade(c.trousers, 0.7f));
     p.Rect(0, V(0.485f), w, V(0.5f), Shade(c.trousers, 0.6f));
-    // Shirt: collar and hem in the trim colour, side panels, cuffs on the sleeves.
+    // Shirt: collar in the trim colour, a darker hem, side panels, cuffs on the sleeves.
     p.Rect(0, V(0.82f), w, V(0.85f), c.trim);
     p.Rect(0, V(0.5f), w, V(0.515f), Shade(c.shirt, 0.8f));
     // Side panels under the arms: u = 0.5 is one side, and the other wraps round u = 0 and 1.
-    if (!c.stripes && !c.checks) {
-        p.Rect(w * 0.47f, V(0.52f), w * 0.53f, V(0.82f), c.trim);
-        p.Rect(0, V(0.52f), w * 0.03f, V(0.82f), c.trim);
-        p.Rect(w * 0.97f, V(0.52f), w, V(0.82f), c.trim);
+    if (c.sidePanels) {
+        p.Rect(w * 0.45f, V(0.52f), w * 0.55f, V(0.82f), c.trim);
+        p.Rect(0, V(0.52f), w * 0.05f, V(0.82f), c.trim);
+        p.Rect(w * 0.95f, V(0.52f), w, V(0.82f), c.trim);
     }
     p.Rect(0, V(0.85f), w, V(0.87f), c.trim);
     if (c.number >= 0) {
-        // The number on the back (u = 0.75 faces backwards), and a small badge on the chest.
+        // The number on the back, and a small badge on the chest.
         const int tens = c.number / 10, ones = c.number % 10;
         const float dw = w * 0.05f, dh = V(0.13f), y0 = V(0.6f);
         if (tens > 0) Digit(p, tens, w * 0.75f - dw * 1.15f, y0, dw, dh, c.trim);
@@ -132,41 +155,22 @@ void PaintClothes(engine::Texture& t, const Clothes& c, std::uint32_t seed) {
     p.WriteTo(t);
 }
 
-}  // namespace
-
 void PaintJersey(engine::Texture& t, int team) {
     const TeamColours& k = kTeams[std::clamp(team, 0, 7)];
-    PaintClothes(t,
-                 Clothes{k.shirt,
-                         k.trim,
-                         k.trousers,
-                         {0.95f, 0.95f, 0.95f, 1},
-                         {0.2f, 0.2f, 0.22f, 1},
-                         false,
-                         false,
-                         k.number},
-                 static_cast<std::uint32_t>(100 + team));
+    Clothes c = MakeClothes(k.shirt, k.sleeves, k.trim, k.trousers, {0.95f, 0.95f, 0.95f, 1},
+                            {0.2f, 0.2f, 0.22f, 1}, k.cap);
+    c.number = k.number;
+    PaintClothes(t, c, static_cast<std::uint32_t>(100 + team));
 }
 
-void PaintStreetClothes(engine::Texture& t, int variant) {
-    const Color shirts[] = {{0.85f, 0.15f, 0.12f, 1}, {0.92f, 0.92f, 0.9f, 1},
-                            {0.45f, 0.47f, 0.5f, 1},  {0.95f, 0.7f, 0.15f, 1},
-                            {0.2f, 0.5f, 0.75f, 1},   {0.3f, 0.55f, 0.3f, 1}};
-    const Color trousers[] = {{0.18f, 0.28f, 0.5f, 1},  {0.6f, 0.52f, 0.38f, 1},
-                              {0.12f, 0.12f, 0.14f, 1}, {0.25f, 0.35f, 0.55f, 1},
-                              {0.45f, 0.42f, 0.35f, 1}, {0.2f, 0.22f, 0.3f, 1}};
-    const int i = ((variant % 6) + 6) % 6;
-    Clothes c{shirts[i],
-              Shade(shirts[i], 0.6f),
-              trousers[(i * 5 + 2) % 6],
-              {0.3f, 0.3f, 0.32f, 1},
-              {0.85f, 0.85f, 0.85f, 1}};
-    c.stripes = i == 2;
-    c.checks = i == 4;
-    if (c.checks) c.trim = Color{0.9f, 0.9f, 0.9f, 1};
-    PaintClothes(t, c, static_cast<std::uint32_t>(200 + variant));
+void PaintUmpireClothes(engine::Texture& t) {
+    Clothes c =
+        MakeClothes({0.96f, 0.96f, 0.94f, 1}, {0.96f, 0.96f, 0.94f, 1}, {0.8f, 0.8f, 0.8f, 1},
+                    {0.12f, 0.12f, 0.14f, 1}, {0.08f, 0.08f, 0.08f, 1}, {0.05f, 0.05f, 0.05f, 1},
+                    {0.95f, 0.92f, 0.82f, 1});
+    c.sidePanels = false;
+    PaintClothes(t, c, 150);
 }
-
 void PaintKit(engine::Texture& t, int team) {
     const TeamColours& k = kTeams[std::clamp(team, 0, 7)];
     Painter p(t.width, t.height);
@@ -178,11 +182,30 @@ void PaintKit(engine::Texture& t, int team) {
         if (v < 0.5f && std::fmod(x / w * 16, 1.0f) < 0.12f) c = Shade(white, 0.82f);  // pad ribs
         return Weave(c, x, y, static_cast<std::uint32_t>(300 + team));
     });
-    // Straps across the pads, patches on the gloves, the grille's steel at the helmet's end.
+    // Straps across the pads in the trim colour, the shirt's colour on the gloves, a band round
+    // the helmet and the grille's steel at its end.
     for (const float v : {0.12f, 0.3f, 0.44f}) p.Rect(0, v * h, w, (v + 0.025f) * h, k.trim);
-    p.Rect(0, 0.6f * h, w, 0.66f * h, k.shirt);
+    p.Rect(0, 0.58f * h, w, 0.68f * h, k.shirt);
+    p.Rect(0, 0.7f * h, w, 0.73f * h, k.sleeves);
     p.Rect(0.9f * w, 0.75f * h, w, h, Color{0.55f, 0.57f, 0.6f, 1});
-    p.Rect(0, 0.75f * h, w, 0.78f * h, Shade(k.helmet, 0.6f));
+    p.Rect(0, 0.75f * h, 0.9f * w, 0.79f * h, k.trim);
+    p.WriteTo(t);
+}
+
+void PaintKeeperKit(engine::Texture& t) {
+    Painter p(t.width, t.height);
+    const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
+    const Color white{0.95f, 0.95f, 0.93f, 1};
+    const Color leather{0.82f, 0.74f, 0.6f, 1};
+    p.Each([&](int x, int y) {
+        const float v = y / h;
+        Color c = v < 0.5f ? white : leather;
+        if (v < 0.5f && std::fmod(x / w * 16, 1.0f) < 0.12f) c = Shade(white, 0.82f);
+        return Weave(c, x, y, 399);
+    });
+    for (const float v : {0.12f, 0.3f, 0.44f})
+        p.Rect(0, v * h, w, (v + 0.025f) * h, Color{0.3f, 0.3f, 0.32f, 1});
+    p.Rect(0, 0.6f * h, w, 0.64f * h, Shade(leather, 0.7f));
     p.WriteTo(t);
 }
 

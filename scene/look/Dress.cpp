@@ -16,7 +16,6 @@
 #include "engine/render/PostEffect.h"
 #include "engine/render/Renderer.h"
 #include "game/My_Scripts/BallCollision.h"
-#include "game/My_Scripts/DressingRoom.h"
 #include "scene/batting/BatGrip.h"
 #include "scene/figures/Skeleton.h"
 #include "scene/look/Figures.h"
@@ -170,11 +169,21 @@ bool IsSkeletonRoot(const engine::GameObject& go) {
            go.transform.Find(bone::RightFoot);
 }
 
-FigureKit KitFromName(const std::string& name) {
-    if (name.find("Keeper") != std::string::npos) return FigureKit::Keeping;
-    if (name.find("Bats") != std::string::npos || name.find("Striker") != std::string::npos)
-        return FigureKit::Batting;
-    return FigureKit::None;
+// How a figure the builders left bare is dressed, from its name: batsmen (and the one who walks
+// off) in batting kit, the keeper in his pads and gloves and a cap, fielders in caps.
+FigureStyle StyleFromName(const std::string& name, const LookAssets& a) {
+    FigureStyle style;
+    auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
+    if (has("Keeper")) {
+        style.kit = FigureKit::Keeping;
+        style.kitTexture = a.keeperKitTexture;
+        style.headwear = Headwear::Cap;
+    } else if (has("Bats") || has("Striker") || has("ExitPlayer")) {
+        style.kit = FigureKit::Batting;
+    } else if (has("Fielder")) {
+        style.headwear = Headwear::Cap;
+    }
+    return style;
 }
 
 void DressBareMeshes(engine::Scene& scene, const LookAssets& a) {
@@ -239,17 +248,6 @@ void AddConfetti(engine::Scene& scene) {
     }
 }
 
-// The dressing room's team shirts become the look's printed ones (same team order): colour,
-// trim, side panels and the number on the back.
-void PrintTeamShirts(engine::Scene& scene, const LookAssets& a) {
-    for (const auto& o : scene.Objects()) {
-        auto* room = o->GetComponent<game::DressingRoom>();
-        if (!room) continue;
-        const size_t teams = std::min(room->proTeamJerseyTexs.size(), a.jerseyTextures.size());
-        for (size_t i = 0; i < teams; ++i) room->proTeamJerseyTexs[i] = a.jerseyTextures[i];
-    }
-}
-
 // The match camera sees the ground through ambient occlusion, on from the start (the game's
 // frame-rate guard may switch it off). A camera built without the effect gets one.
 void TuneAmbientOcclusion(engine::Scene& scene) {
@@ -266,6 +264,10 @@ void TuneAmbientOcclusion(engine::Scene& scene) {
 
 }  // namespace
 
+void AddBatLook(engine::Scene& scene, engine::GameObject& bat) {
+    DressBat(scene, bat, PrepareLook(scene));
+}
+
 void DressExistingObjects(engine::Scene& scene) {
     const LookAssets& a = PrepareLook(scene);
     DressBareMeshes(scene, a);
@@ -276,10 +278,9 @@ void DressExistingObjects(engine::Scene& scene) {
     for (engine::GameObject* go : objects) {
         if (go->CompareTag("bat")) DressBat(scene, *go, a);
         if (IsSkeletonRoot(*go) && !IsDressed(go->transform))
-            DressFigure(scene, go->transform, FigureStyle{KitFromName(go->name)});
+            DressFigure(scene, go->transform, StyleFromName(go->name, a));
     }
     AddConfetti(scene);
-    PrintTeamShirts(scene, a);
     TuneAmbientOcclusion(scene);
 }
 

@@ -141,7 +141,7 @@ std::vector<Part> BodyParts() {
                          right ? "RightFootMesh" : "LeftFootMesh",
                          "FigureShoe",
                          Region::Pant,
-                         {0, 1, 0, 0.05f},
+                         {0, 0.5f, 0, 0.05f},
                          [](MeshBuilder& b) {
                              b.Box(Vec3(0.095f, 0.075f, 0.25f), Translate(Vec3(0, -0.012f, 0.06f)));
                          }});
@@ -177,6 +177,7 @@ std::vector<Part> KitParts(FigureKit kit) {
                                           Scale(Vec3(0.045f, 0.085f, 0.06f) * s));
                          }});
     }
+    if (keeper) return parts;
     parts.push_back({bone::Head,
                      "Helmet",
                      "FigureHelmet",
@@ -211,10 +212,51 @@ std::vector<Part> KitParts(FigureKit kit) {
     return parts;
 }
 
-// Every part of a figure wearing the kit: its body, then the kit over it.
-std::vector<Part> Parts(FigureKit kit) {
+// A crown over the top of the head, a little wider than the skull.
+Profile Crown(float radius, float height) {
+    Profile crown;
+    for (int i = 0; i <= 5; ++i) {
+        const float a = 1.5708f * static_cast<float>(i) / 5;
+        crown.push_back(Vec2(std::cos(a) * radius, 0.1f + std::sin(a) * height));
+    }
+    crown.back().x = 0;
+    return crown;
+}
+
+// Headwear sits in the shirt region, on the right half of the shoe band of the clothes
+// texture, which the clothes paint in the cap's colour.
+std::vector<Part> HeadwearParts(Headwear headwear) {
+    std::vector<Part> parts;
+    const UvBox capColour{0.5f, 1, 0.015f, 0.05f};
+    if (headwear == Headwear::Cap)
+        parts.push_back(
+            {bone::Head, "Cap", "FigureCap", Region::Shirt, capColour, [](MeshBuilder& b) {
+                 b.Lathe(Crown(0.12f, 0.118f), 16, Translate(Vec3(0, 0, -0.004f)), true);
+                 // The peak, out over the eyes.
+                 b.Box(Vec3(0.17f, 0.01f, 0.1f),
+                       Translate(Vec3(0, 0.11f, 0.13f)) * Rotate(Vec3(-8, 0, 0)));
+             }});
+    if (headwear == Headwear::Hat)
+        parts.push_back(
+            {bone::Head, "Hat", "FigureHat", Region::Shirt, capColour, [](MeshBuilder& b) {
+                 b.Lathe(Crown(0.122f, 0.13f), 16, Translate(Vec3(0, 0.01f, 0)), true);
+                 b.Cylinder(0.2f, 0.2f, 0.01f, 20, Translate(Vec3(0, 0.11f, 0)));
+             }});
+    return parts;
+}
+
+// Every part of a figure wearing the kit and the headwear: its body, then what goes over it.
+std::vector<Part> Parts(FigureKit kit, Headwear headwear) {
     std::vector<Part> parts = BodyParts();
     for (Part& p : KitParts(kit)) parts.push_back(std::move(p));
+    for (Part& p : HeadwearParts(headwear)) parts.push_back(std::move(p));
+    return parts;
+}
+
+// Every part any figure may have, for finding a dressed figure's renderers again.
+std::vector<Part> AnyParts() {
+    std::vector<Part> parts = Parts(FigureKit::Batting, Headwear::Cap);
+    for (Part& p : HeadwearParts(Headwear::Hat)) parts.push_back(std::move(p));
     return parts;
 }
 
@@ -261,7 +303,7 @@ bool IsDressed(const engine::Transform& root) {
 
 FigureMeshes FindFigureMeshes(const engine::Transform& root) {
     FigureMeshes out;
-    for (const Part& part : Parts(FigureKit::Keeping)) {
+    for (const Part& part : AnyParts()) {
         const engine::Transform* boneTransform = root.Find(part.bone);
         const engine::Transform* object =
             boneTransform ? boneTransform->Find(part.object) : nullptr;
@@ -277,7 +319,7 @@ FigureMeshes DressFigure(engine::Scene& scene, engine::Transform& root, const Fi
     auto& store = scene.System<engine::AssetStore>();
     const int tone = ToneFor(root, style.skinTone);
     FigureMeshes out;
-    for (const Part& part : Parts(style.kit)) {
+    for (const Part& part : Parts(style.kit, style.headwear)) {
         engine::Transform* boneTransform = root.Find(part.bone);
         if (!boneTransform) continue;
         auto& go = scene.CreateObject(part.object, boneTransform);

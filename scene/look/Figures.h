@@ -14,7 +14,15 @@ namespace scene::look {
 enum class FigureKit {
     None,     // fielders, the bowler
     Batting,  // pads, batting gloves and a helmet
-    Keeping,  // pads, big keeping gloves and a helmet
+    Keeping,  // pads and big keeping gloves; standing back, he wears his side's cap
+};
+
+// What a figure wears on its head. It is part of the shirt, so it takes the colours of
+// whatever shirt the figure is dressed in: a fielder's cap is his team's.
+enum class Headwear {
+    None,
+    Cap,  // a fielder's peaked cap
+    Hat,  // an umpire's wide-brimmed hat
 };
 
 // How a figure is dressed when it is made; the dressing room may change its textures later.
@@ -27,6 +35,7 @@ struct FigureStyle {
     const engine::Texture* kitTexture = nullptr;
     // 0 light, 1 brown, 2 dark; below 0, chosen from the figure's name.
     int skinTone = -1;
+    Headwear headwear = Headwear::None;
 };
 
 // The renderers of a figure, grouped by region as the dressing room dresses them. Each part
@@ -35,7 +44,7 @@ struct FigureStyle {
 struct FigureMeshes {
     std::vector<engine::SkinnedMeshRenderer*> body;   // neck, forearms, hands
     std::vector<engine::SkinnedMeshRenderer*> face;   // the head
-    std::vector<engine::SkinnedMeshRenderer*> shirt;  // torso and upper arms
+    std::vector<engine::SkinnedMeshRenderer*> shirt;  // torso, upper arms and headwear
     std::vector<engine::SkinnedMeshRenderer*> pant;   // hips, legs and shoes
     std::vector<engine::SkinnedMeshRenderer*> kit;    // pads, gloves, helmet
 };

@@ -85,13 +85,42 @@ void MakeFigureAssets(engine::AssetStore& s, Jobs& j, const LookOptions& o, Look
         a.kitTextures[team] = &MakeTexture(s, j, o, "Kit" + n, kKitSize, kKitSize,
                                            [team](engine::Texture& t) { PaintKit(t, team); });
     }
-    for (int v = 0; v < 6; ++v)
+    for (int v = 0; v < kStreetClothesVariants; ++v)
         a.streetTextures.push_back(
             &MakeTexture(s, j, o, "StreetClothes" + std::to_string(v), kJerseySize, kJerseySize,
                          [v](engine::Texture& t) { PaintStreetClothes(t, v); }));
+    a.keeperKitTexture = &MakeTexture(s, j, o, "KeeperKit", kKitSize, kKitSize, PaintKeeperKit);
+    a.umpireTexture =
+        &MakeTexture(s, j, o, "UmpireClothes", kJerseySize, kJerseySize, PaintUmpireClothes);
     a.shirt = &MakeMaterial(s, "Shirt", {1, 1, 1, 1}, a.jerseyTextures[0]);
     a.trousers = &MakeMaterial(s, "Trousers", {1, 1, 1, 1}, a.jerseyTextures[0]);
     a.kit = &MakeMaterial(s, "Kit", {1, 1, 1, 1}, a.kitTextures[0]);
+}
+
+void MakeStreetAssets(engine::AssetStore& s, Jobs& j, const LookOptions& o, LookAssets& a) {
+    for (int v = 0; v < 6; ++v) {
+        const std::string n = std::to_string(v);
+        auto& front = MakeTexture(s, j, o, "HouseFront" + n, 256, 256,
+                                  [v](engine::Texture& t) { PaintHouseFront(t, v); });
+        a.houseFronts.push_back(&MakeMaterial(s, "HouseFront" + n, {1, 1, 1, 1}, &front));
+    }
+    a.roofTiles = &MakeMaterial(s, "RoofTiles", {1, 1, 1, 1},
+                                &MakeTexture(s, j, o, "RoofTiles", 128, 128, PaintRoofTiles));
+    a.road =
+        &MakeMaterial(s, "Road", {1, 1, 1, 1}, &MakeTexture(s, j, o, "Road", 256, 128, PaintRoad));
+    a.dirt =
+        &MakeMaterial(s, "Dirt", {1, 1, 1, 1}, &MakeTexture(s, j, o, "Dirt", 512, 512, PaintDirt));
+    a.plaster = &MakeMaterial(s, "Plaster", {0.82f, 0.78f, 0.7f, 1});
+    a.bark = &MakeMaterial(s, "Bark", {0.4f, 0.3f, 0.2f, 1});
+    a.leaves = &MakeMaterial(s, "Leaves", {0.25f, 0.48f, 0.2f, 1});
+    a.wire = &MakeMaterial(s, "Wire", {0.08f, 0.08f, 0.08f, 1});
+    a.tyre = &MakeMaterial(s, "Tyre", {0.1f, 0.1f, 0.1f, 1});
+    a.glass = &MakeMaterial(s, "CarGlass", {0.25f, 0.32f, 0.4f, 1});
+    const engine::Color paints[] = {{0.75f, 0.1f, 0.1f, 1},  {0.9f, 0.9f, 0.88f, 1},
+                                    {0.15f, 0.3f, 0.6f, 1},  {0.95f, 0.75f, 0.1f, 1},
+                                    {0.3f, 0.32f, 0.35f, 1}, {0.2f, 0.5f, 0.3f, 1}};
+    for (const engine::Color& c : paints)
+        a.carPaints.push_back(&MakeMaterial(s, "CarPaint" + std::to_string(a.carPaints.size()), c));
 }
 
 }  // namespace
@@ -104,6 +133,7 @@ LookAssets& PrepareLook(engine::Scene& scene, const LookOptions& options) {
     Jobs jobs;
     MakeGroundAssets(store, jobs, options, a);
     MakeFigureAssets(store, jobs, options, a);
+    MakeStreetAssets(store, jobs, options, a);
     RunAll(jobs);
     return a;
 }

@@ -61,9 +61,25 @@ struct LookAssets {
     std::array<engine::Texture*, 8> jerseyTextures{};
     std::array<engine::Texture*, 8> kitTextures{};
     std::vector<engine::Texture*> streetTextures;
+    engine::Texture* keeperKitTexture = nullptr;
+    engine::Texture* umpireTexture = nullptr;
     engine::Material* shirt = nullptr;
     engine::Material* trousers = nullptr;
     engine::Material* kit = nullptr;
+
+    // The street look: house fronts in several colours, roofs, the road, the dusty ground and
+    // the plain paints of walls, cars, trees and wires.
+    std::vector<engine::Material*> houseFronts;
+    engine::Material* roofTiles = nullptr;
+    engine::Material* road = nullptr;
+    engine::Material* dirt = nullptr;
+    engine::Material* plaster = nullptr;
+    engine::Material* bark = nullptr;
+    engine::Material* leaves = nullptr;
+    engine::Material* wire = nullptr;
+    engine::Material* tyre = nullptr;
+    engine::Material* glass = nullptr;
+    std::vector<engine::Material*> carPaints;
 };
 
 // Makes the look's shared assets for the scene, or returns those made already (the first call

@@ -25,13 +25,24 @@ void PaintBoards(engine::Texture& t);
 // Weathered concrete.
 void PaintConcrete(engine::Texture& t);
 
-// A team's shirt and trousers on one texture: the shirt above v = 0.5 (torso below v = 0.85,
-// sleeves above), the trousers below (hips, thighs, shins, then the shoes at the bottom).
+// A team's shirt, trousers and cap on one texture, laid out as ClothPaint.h says.
 void PaintJersey(engine::Texture& t, int team);
 // A team's kit: pads below v = 0.5, gloves up to 0.75, the helmet above.
 void PaintKit(engine::Texture& t, int team);
-// Everyday clothes for the street look, laid out like a jersey.
+// The keeper's pads and gloves, the same for every side: his kit is not his team's.
+void PaintKeeperKit(engine::Texture& t);
+// The umpires' white shirt, dark trousers and cream hat.
+void PaintUmpireClothes(engine::Texture& t);
+// Everyday clothes for the street look, laid out like a jersey: kStreetClothesVariants kinds
+// of checks, stripes, plain and printed shirts over jeans, chinos and track trousers.
+inline constexpr int kStreetClothesVariants = 14;
 void PaintStreetClothes(engine::Texture& t, int variant);
+// The street look's pictures: a house front (walls, door, windows; a colour per variant),
+// a tiled roof, the road and the dusty ground.
+void PaintHouseFront(engine::Texture& t, int variant);
+void PaintRoofTiles(engine::Texture& t);
+void PaintRoad(engine::Texture& t);
+void PaintDirt(engine::Texture& t);
 // Skin of a tone (0 light, 1 brown, 2 dark), and a face with hair on the same skin: the face
 // looks along u = 0.25 (the figure's front), hair over the top and the back.
 void PaintSkin(engine::Texture& t, int tone);

@@ -64,4 +64,37 @@ TEST(Options, MalformedCommandLinesAreRefusedWithAMessage) {
     }
 }
 
+// The look to start in: the theme, the batting team and the kits picture.
+TEST(Options, LookChoices) {
+    struct Case {
+        std::vector<std::string> words;
+        std::string theme;
+        int team;
+        std::string kitsPicture;
+    };
+    const Case good[] = {
+        {{}, "", -1, ""},
+        {{"--theme", "street"}, "street", -1, ""},
+        {{"--theme=pro", "--team", "IND"}, "pro", 0, ""},
+        {{"--team", "AUS", "--kits-picture", "/tmp/kits.png"}, "", 7, "/tmp/kits.png"},
+        {{"--team=NZ"}, "", 5, ""},
+    };
+    for (const Case& c : good) {
+        const auto r = Parse(c.words);
+        ASSERT_EQ(r.error, "");
+        EXPECT_EQ(r.options.theme, c.theme);
+        EXPECT_EQ(r.options.team, c.team);
+        EXPECT_EQ(r.options.kitsPicturePath, c.kitsPicture);
+    }
+    const std::vector<std::vector<std::string>> bad = {
+        {"--theme"},      {"--theme", "night"}, {"--theme", ""},    {"--team"},
+        {"--team", "WI"}, {"--team", "ind"},    {"--kits-picture"}, {"--kits-picture", ""},
+    };
+    for (const auto& words : bad) {
+        const auto r = Parse(words);
+        EXPECT_NE(r.error, "") << words.back();
+        EXPECT_EQ(r.error.rfind("crease: ", 0), 0u) << r.error;
+    }
+}
+
 }  // namespace

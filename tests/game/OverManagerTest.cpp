@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -57,28 +58,27 @@ TEST(OverWatcher, CountsEachBallAndClosesTheOverAfterTheSixth) {
     EXPECT_FALSE(f.overManager->matchIsOver);
 }
 
-struct StrikeCase {
-    int lastRun;
-    bool changesStrike;
-};
+// The ends change after every over whatever the last ball brought: after a single or a three
+// off it, the batsman who ran it stands at the far end and faces the next over.
+class OverEndStrike : public ::testing::TestWithParam<int> {};
 
-class OverEndStrike : public ::testing::TestWithParam<StrikeCase> {};
-
-TEST_P(OverEndStrike, ChangesUnlessAnOddRunAlreadyDid) {
+TEST_P(OverEndStrike, TheBatsmenAlwaysChangeEnds) {
     GameFixture f;
     f.BeginInnings("ChallengeMode", 12, 60, 3, 200);
+    // Striker 3, non-striker 4 before the last ball; an odd run off it crossed them.
+    const int lastRun = GetParam();
+    if (lastRun % 2 == 1)
+        std::swap(f.batsmanManager->firstBatmanIndex, f.batsmanManager->secondBatsmanIndex);
+    const int ranTheLastRuns = 3;
     f.overManager->currentOverBallCount = 5;
-    f.overManager->lastRunInt = GetParam().lastRun;
+    f.overManager->lastRunInt = lastRun;
     f.overManager->OverWatcher();
-    const bool swapped = f.batsmanManager->firstBatmanIndex == 4;
-    EXPECT_EQ(swapped, GetParam().changesStrike);
+    const int expectedStriker = lastRun % 2 == 1 ? ranTheLastRuns : 4;
+    EXPECT_EQ(f.batsmanManager->firstBatmanIndex, expectedStriker);
     EXPECT_EQ(f.batsmanManager->firstBatmanIndex + f.batsmanManager->secondBatsmanIndex, 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(LastBallRuns, OverEndStrike,
-                         ::testing::Values(StrikeCase{0, true}, StrikeCase{1, false},
-                                           StrikeCase{2, true}, StrikeCase{3, false},
-                                           StrikeCase{4, true}, StrikeCase{6, true}));
+INSTANTIATE_TEST_SUITE_P(LastBallRuns, OverEndStrike, ::testing::Values(0, 1, 2, 3, 4, 6));
 
 TEST(OverWatcher, AWicketOnTheSixthBallAlsoEndsTheOver) {
     GameFixture f;

@@ -75,9 +75,9 @@ TEST_F(WicketTest, ABallThatTouchedTheBatIsStillBowledAndStillGetsItsRuns) {
     EXPECT_EQ(fx.overManager->currentRuns, 63);
 }
 
-// On the last ball of an over the over's end may already have changed strike when the wicket
-// is counted. Either way the batsman who is out leaves, his partner stays, and the new batsman
-// takes strike.
+// On the last ball of an over the over's end has already changed strike when the wicket is
+// counted, whatever the ball before it brought. The batsman who is out leaves, his partner
+// stays, the new batsman takes strike, and the panel shows the out batsman's figures.
 TEST_F(WicketTest, LastBallWicketKeepsThePartnerInAndShowsTheOutBatsmansFigures) {
     struct Case {
         const char* name;
@@ -85,7 +85,7 @@ TEST_F(WicketTest, LastBallWicketKeepsThePartnerInAndShowsTheOutBatsmansFigures)
         bool overEndSwaps;
     };
     const Case cases[] = {{"even runs off the previous ball", 0, true},
-                          {"odd runs off the previous ball", 1, false}};
+                          {"odd runs off the previous ball", 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BallFixture f(6);
