@@ -139,6 +139,8 @@ void UIManager::BackToDetailsUI() {
     if (!canInteract) return;
     engine::Log::Info(std::string("iSChallengActivated") +
                       (isChallengeScreenActivated ? "True" : "False"));
+    // The team chosen here is the one the next launch starts with.
+    if (dressingRoom) dressingRoom->SaveJerseyPlayerIndex();
     // The dressing room gives way to the screen it leads to.
     if (Shown(dressingRoomUI)) HideDressingUIScreenAnim();
     if (isChallengeScreenActivated)

@@ -191,5 +191,27 @@ TEST(MenuFlow, TheMenusPoseTheCameraAndTheMatchPutsItBack) {
     EXPECT_TRUE(s.bowling->bowlerGameObj->activeSelf());
 }
 
+// The team a player confirms in the dressing room is the team the next launch starts with;
+// one only browsed to and left behind is not.
+TEST(MenuFlow, TheTeamConfirmedInTheDressingRoomSurvivesARestart) {
+    auto store = engine::MakeMemoryStore();
+    {
+        MenuScene s(1, false, store.get());
+        for (const char* press : {"HideWelcomeScreen", "EnableProMode", "ShowChallenges",
+                                  "ShowNextJersey", "ShowNextJersey", "BackToDetailsUI"})
+            ASSERT_TRUE(s.Tap(press)) << press;
+        EXPECT_EQ(s.teams->playerTeamIndex, 2);
+    }
+    {
+        MenuScene s(2, false, store.get());
+        EXPECT_EQ(s.teams->playerTeamIndex, 2);
+        for (const char* press : {"HideWelcomeScreen", "EnableProMode", "ShowChallenges",
+                                  "ShowNextJersey", "BackToLevelSelectFromDressingRoom"})
+            ASSERT_TRUE(s.Tap(press)) << press;
+    }
+    MenuScene s(3, false, store.get());
+    EXPECT_EQ(s.teams->playerTeamIndex, 2);
+}
+
 }  // namespace
 }  // namespace scene::test
