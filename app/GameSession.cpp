@@ -5,10 +5,15 @@
 #include <random>
 
 #include "app/AutoplayBatter.h"
+#include "app/InningsLog.h"
+#include "app/InputRecorder.h"
+#include "app/InputScript.h"
 #include "app/MatchReport.h"
 #include "app/PlayStart.h"
+#include "app/ScriptPlayer.h"
 #include "engine/platform/FileLocations.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/ui/UiPresses.h"
 #include "scene/Stadium.h"
 
 namespace app {
@@ -16,26 +21,47 @@ namespace {
 
 // Seconds of game time the result screen stays up before a played innings' run ends.
 constexpr double kResultLinger = 2.0;
+// Frames a scripted run goes on after its script's last action.
+constexpr long kScriptLingerFrames = 2 * 60;
 
 }  // namespace
 
 GameSession::GameSession(const Options& options) {
-    if (!options.reportPath.empty()) {
-        std::FILE* f =
-            options.reportPath == "-" ? stdout : std::fopen(options.reportPath.c_str(), "w");
-        if (!f) {
-            problem = "crease: cannot write the report to '" + options.reportPath +
-                      "': " + std::strerror(errno);
+    // A script is read whole first: a malformed one stops the run before anything is opened.
+    InputScript script;
+    if (!options.inputPath.empty()) {
+        InputScriptParse parsed = LoadInputScript(options.inputPath);
+        if (!parsed.error.empty()) {
+            problem = parsed.error;
             return;
         }
-        reportFile.reset(f);
+        script = std::move(parsed.script);
     }
+    auto openOut = [&](const std::string& path, const char* what, auto& holder) {
+        std::FILE* f = path == "-" ? stdout : std::fopen(path.c_str(), "w");
+        if (!f) {
+            problem = std::string("crease: cannot write the ") + what + " to '" + path +
+                      "': " + std::strerror(errno);
+            return false;
+        }
+        holder.reset(f);
+        return true;
+    };
+    if (!options.reportPath.empty() && !openOut(options.reportPath, "report", reportFile)) return;
+    if (!options.recordPath.empty() && !openOut(options.recordPath, "recording", recordFile))
+        return;
     const auto path = options.prefsPath.empty() ? engine::DefaultStorePath()
                                                 : std::filesystem::path(options.prefsPath);
     store = engine::OpenPreferenceStore(path);
-    usedSeed = options.seed ? *options.seed : std::random_device{}();
+    usedSeed = options.seed ? *options.seed : script.seed ? *script.seed : std::random_device{}();
     world = std::make_unique<engine::Scene>(usedSeed);
     world->SetPrefs(*store);
+    // Made before anything is built, so it hears every event of the run, and before the
+    // report, so it has each ball before the report asks for it.
+    inningsLog = std::make_unique<InningsLog>(*world);
+    subscription = engine::GameEventSubscription(world->events,
+                                                 [this](const engine::GameEvent& e) { Hear(e); });
+    world->System<engine::UiPresses>();
     scene::StadiumOptions stadium;
     stadium.harness = options.harness;
     stadium.presentation = options.presentation;
@@ -43,22 +69,59 @@ GameSession::GameSession(const Options& options) {
     // The app's own parts watch and touch the game from outside it, as a player would.
     auto& watcher = world->CreateObject("App");
     if (options.autoplay) watcher.AddComponent<AutoplayBatter>(options.skill, usedSeed);
-    if (reportFile) report = &watcher.AddComponent<MatchReport>(reportFile.get());
+    if (reportFile) report = &watcher.AddComponent<MatchReport>(reportFile.get(), *inningsLog);
+    if (!options.inputPath.empty()) player = std::make_unique<ScriptPlayer>(std::move(script));
+    if (recordFile)
+        recorder = std::make_unique<InputRecorder>(
+            recordFile.get(), usedSeed,
+            options.play.empty()
+                ? std::string()
+                : "--play " + options.play +
+                      (options.play == "challenge" ? ":" + std::to_string(options.challengeNumber)
+                                                   : std::string()));
     world->Start();
+    playsInnings = !options.play.empty();
     problem = StartPlay(options);
 }
 
 GameSession::~GameSession() {
+    if (recorder) recorder->Finish();
+    subscription = {};
+    inningsLog.reset();
     world.reset();
 }
 
-bool GameSession::InningsDone() {
+void GameSession::Hear(const engine::GameEvent& event) {
+    if (event.name == "result") resultAt = world->time.time;
+    if (event.name == "quit") quitAsked = true;
+}
+
+bool GameSession::BeforeFrame() {
+    if (!world) return false;
+    return !player || player->BeforeFrame(*world);
+}
+
+bool GameSession::AfterFrame() {
     if (!world) return true;
-    if (resultShownAt < 0) {
-        if (MatchReport::ShownResult().empty()) return false;
-        resultShownAt = world->time.time;
-    }
-    return world->time.time + 1e-9 >= resultShownAt + kResultLinger;
+    if (recorder) recorder->AfterFrame(*world);
+    if (quitAsked) return true;
+    if (playsInnings && InningsDone()) return true;
+    if (player && player->finished() && ++framesSinceScriptEnd > kScriptLingerFrames) return true;
+    return false;
+}
+
+int GameSession::Finish() {
+    if (recorder) recorder->Finish();
+    return player && !player->failure().empty() ? 3 : 0;
+}
+
+const std::string& GameSession::failure() const {
+    static const std::string none;
+    return player ? player->failure() : none;
+}
+
+bool GameSession::InningsDone() const {
+    return world && resultAt >= 0 && world->time.time + 1e-9 >= resultAt + kResultLinger;
 }
 
 }  // namespace app

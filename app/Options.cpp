@@ -43,7 +43,7 @@ std::string UsageLine() {
            "[--play practice|challenge:N|full] [--autoplay] [--skill K] [--report FILE|-] "
            "[--fullscreen] [--screenshot FILE.png [--when NAME] --at T]... "
            "[--frame-times FILE] "
-           "[--ao on|off] [--help] [--version]";
+           "[--ao on|off] [--input FILE] [--record FILE] [--help] [--version]";
 }
 
 std::string HelpText() {
@@ -72,6 +72,10 @@ std::string HelpText() {
            "                  windowed: play fixed 1/60 s frames as fast as they draw and write\n"
            "                  each frame's time, the time to the first frame and the peak memory\n"
            "  --ao on|off     hold the ambient-occlusion pass on or off whatever the game decides\n"
+           "  --input FILE    play the player's taps, keys and swipes from a script FILE\n"
+           "                  (its language is in the README)\n"
+           "  --record FILE   write the run's touches and keys as a script that --input\n"
+           "                  plays again exactly\n"
            "  --help          print this help and exit\n"
            "  --version       print the version and exit\n";
 }
@@ -187,6 +191,12 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             if (!value(v) || (v != "on" && v != "off"))
                 return fail("crease: '--ao' wants 'on' or 'off'");
             o.ambientOcclusion = v == "on";
+        } else if (arg == "--input" || arg == "--record") {
+            // A script to play or a recording to write: the same option shape.
+            std::string& path = arg == "--input" ? o.inputPath : o.recordPath;
+            if (!value(v) || v.empty())
+                return fail("crease: option '" + std::string(arg) + "' needs a file");
+            path = std::string(v);
         } else {
             return fail("crease: unknown option '" + std::string(argv[i]) + "'");
         }

@@ -33,6 +33,9 @@ struct Options {
     std::vector<Screenshot> screenshots;   // windowed: save these frames, then exit
     std::string frameTimesPath;            // windowed: fixed frames, their timings written here
     std::optional<bool> ambientOcclusion;  // windowed: hold the effect on or off
+    // Scripted input: the script to play (--input) and the recording to write (--record).
+    std::string inputPath;
+    std::string recordPath;
     // Set by the windowed run, not the command line: the look is painted and heard.
     bool presentation = false;
     bool showHelp = false;

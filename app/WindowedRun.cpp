@@ -12,6 +12,7 @@
 #include "app/FocusPause.h"
 #include "app/FrameClock.h"
 #include "app/GameSession.h"
+#include "app/InputScript.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/core/Log.h"
@@ -109,7 +110,9 @@ int TakeScreenshots(const Options& options, engine::gl::GlRenderer& renderer) {
             return 1;
         }
         HoldAmbientOcclusion(scene, options.ambientOcclusion);
+        if (!session.BeforeFrame()) break;
         scene.Step(kFrame);
+        session.AfterFrame();
         renderer.Observe(scene);
     }
     return 0;
@@ -137,16 +140,21 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
     scene.System<engine::AudioMixer>().SetOutput(audio.get());
     scene.input.SetScreenSize(window.pixelWidth(), window.pixelHeight());
     engine::sdl::EventPump pump(window);
+    // A script plays the game alone; the hand on the mouse does not change it.
+    pump.SetIgnoreInput(session.scripted());
     FocusPause pause(scene);
     FrameClock clock;
+    // A script and a recording play in the same fixed frames as a headless run, so that what
+    // happens follows from the input alone; the focus pause would change the game's time
+    // behind the recording's back, so it stays off.
+    const bool fixedFrames = timed || session.scripted() || !options.recordPath.empty();
 
     const long frameLimit = options.seconds > 0 ? FramesFor(options.seconds) : -1;
     auto last = std::chrono::steady_clock::now();
     for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
         const engine::sdl::PumpResult events = pump.Pump(scene);
         if (events.quit) break;
-        if (events.toggleFullscreen) window.ToggleFullscreen();
-        if (events.focusLost && !timed) pause.WindowLeft();
+        if (events.focusLost && !fixedFrames) pause.WindowLeft();
         if (events.playerActed) pause.PlayerActed();
         pump.SetSwallowPresses(pause.paused());
 
@@ -154,14 +162,22 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
         const float elapsed = std::chrono::duration<float>(now - last).count();
         last = now;
         HoldAmbientOcclusion(scene, options.ambientOcclusion);
-        scene.Step(timed ? kFrame : std::clamp(elapsed, 0.0f, kLongestFrame));
+        if (!session.BeforeFrame()) break;
+        scene.Step(fixedFrames ? kFrame : std::clamp(elapsed, 0.0f, kLongestFrame));
+        // A script's run ends as a headless one does; any run ends when the game quits.
+        const bool over = (session.AfterFrame() && session.scripted()) || session.quitRequested();
+        // F11 reaches the game's input like its keys, so a script or a recording holds it.
+        if (scene.input.GetKeyDown(engine::Key::F11)) window.ToggleFullscreen();
         renderer.Render(scene, window.pixelWidth(), window.pixelHeight());
         window.Swap();
         clock.FrameShown();
+        if (over) break;
     }
     scene.System<engine::AudioMixer>().SetOutput(nullptr);
+    const int status = session.Finish();
+    if (!session.failure().empty()) std::fprintf(stderr, "%s\n", session.failure().c_str());
     if (timed && !clock.Write(options.frameTimesPath)) return 1;
-    return 0;
+    return status;
 }
 
 }  // namespace
@@ -169,10 +185,20 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
 int RunWindowed(const Options& commandLine) {
     Options options = commandLine;
     options.presentation = true;
-    // There are no menus yet: the window opens on a practice innings.
-    if (options.play.empty()) options.play = "practice";
+    // There are no menus yet: the window opens on a practice innings, unless a script leads.
+    if (options.play.empty() && options.inputPath.empty()) options.play = "practice";
     engine::sdl::WindowSettings settings;
     settings.fullscreen = options.fullscreen;
+    // A recording plays again exactly in a window of the size it was made in.
+    if (!options.inputPath.empty()) {
+        const InputScriptParse script = LoadInputScript(options.inputPath);
+        for (const ScriptStep& step : script.script.steps) {
+            if (step.kind != ScriptStep::Kind::Screen) continue;
+            settings.width = step.width;
+            settings.height = step.height;
+            break;
+        }
+    }
     const bool offscreen = !options.screenshots.empty();
     settings.hidden = offscreen;
     settings.vsync = !offscreen && options.frameTimesPath.empty();

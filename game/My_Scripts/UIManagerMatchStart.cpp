@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/My_Scripts/BowlingManager.h"
 #include "game/My_Scripts/ChallengeCreator.h"
@@ -57,6 +58,7 @@ void UIManager::StartTheMatch() {
     }
     if (scoreBottomPanelAnim) scoreBottomPanelAnim->Play("HideRunRate");
     if (sendLocalNotificationOnce) sendLocalNotificationOnce = false;
+    scene().events.Emit("match", matchMode);
 }
 
 void UIManager::ShowGameHUD() {
