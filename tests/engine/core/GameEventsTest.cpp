@@ -21,8 +21,8 @@ TEST(GameEvents, ListenersHearEachEventInTheOrderTheySubscribed) {
     });
     events.Emit("result", "Won");
     events.Emit("ball");
-    EXPECT_EQ(heard, (std::vector<std::string>{"a:result:Won", "b:result:Won", "a:ball:",
-                                               "b:ball:"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"a:result:Won", "b:result:Won", "a:ball:", "b:ball:"}));
 }
 
 TEST(GameEvents, ASubscriptionEndsWithItsHolderEvenDuringAnEmit) {
