@@ -15,6 +15,7 @@
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/UiPresses.h"
 #include "scene/Stadium.h"
+#include "scene/ui/WagonWheel.h"
 
 namespace app {
 namespace {
@@ -80,6 +81,8 @@ GameSession::GameSession(const Options& options) {
                       (options.play == "challenge" ? ":" + std::to_string(options.challengeNumber)
                                                    : std::string()));
     world->Start();
+    // Once the services are registered, so the result screens can be found through them.
+    wheels = scene::ui::AttachWagonWheels(*world);
     playsInnings = !options.play.empty();
     problem = StartPlay(options);
 }
@@ -91,8 +94,26 @@ GameSession::~GameSession() {
     world.reset();
 }
 
+std::vector<scene::ui::WheelShot> GameSession::WheelShots() const {
+    std::vector<scene::ui::WheelShot> shots;
+    for (const CountedBall& ball : inningsLog->balls()) {
+        if (!ball.shot) continue;
+        int runs = 0;
+        if (ball.label.size() == 1 && ball.label[0] >= '1' && ball.label[0] <= '6')
+            runs = ball.label[0] - '0';
+        if (runs > 0) shots.push_back({ball.shot->x, ball.shot->z, runs});
+    }
+    return shots;
+}
+
 void GameSession::Hear(const engine::GameEvent& event) {
-    if (event.name == "result") resultAt = world->time.time;
+    if (event.name == "result") {
+        resultAt = world->time.time;
+        // Drawn as the result is recorded, before its screen comes up.
+        for (scene::ui::WagonWheel* wheel : wheels) wheel->Draw(WheelShots());
+    }
+    if (event.name == "match")
+        for (scene::ui::WagonWheel* wheel : wheels) wheel->Draw({});
     if (event.name == "quit") quitAsked = true;
 }
 

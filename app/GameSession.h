@@ -2,11 +2,17 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "engine/core/GameEvents.h"
 #include "engine/core/Scene.h"
 #include "engine/store/PreferenceStore.h"
+
+namespace scene::ui {
+class WagonWheel;
+struct WheelShot;
+}  // namespace scene::ui
 
 namespace app {
 
@@ -52,6 +58,10 @@ class GameSession {
     bool quitRequested() const { return quitAsked; }
     // The innings' counted balls and their shots.
     const InningsLog& innings() const { return *inningsLog; }
+    // The result screens' wagon wheels.
+    const std::vector<scene::ui::WagonWheel*>& wagonWheels() const { return wheels; }
+    // The innings' scoring shots as a wagon wheel draws them.
+    std::vector<scene::ui::WheelShot> WheelShots() const;
 
   private:
     struct FileCloser {
@@ -74,6 +84,7 @@ class GameSession {
     std::unique_ptr<InningsLog> inningsLog;
     engine::GameEventSubscription subscription;
     MatchReport* report = nullptr;
+    std::vector<scene::ui::WagonWheel*> wheels;
     double resultAt = -1;
     long framesSinceScriptEnd = 0;
     bool quitAsked = false;

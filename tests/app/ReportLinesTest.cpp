@@ -17,6 +17,7 @@
 #include "game/My_Scripts/PlayerPrefsX.h"
 #include "scene/field/RunLayers.h"
 #include "scene/pitch/PitchLayout.h"
+#include "scene/ui/WagonWheel.h"
 
 namespace {
 
@@ -170,6 +171,24 @@ TEST(ReportLines, ShotPointsAgreeWithTheInningsLogAndSixesLeaveTheGround) {
         }
     }
     EXPECT_GT(sixes, 0);
+
+    // The result screens' wagon wheels drew exactly the report's scoring shots.
+    std::vector<std::string> scoring;
+    for (const auto& line : balls) {
+        const std::string label = Text(line, "label");
+        if (!Shot(line).empty() && label != "0" && label != "w")
+            scoring.push_back(label + "@" + Shot(line));
+    }
+    ASSERT_FALSE(session.wagonWheels().empty());
+    for (const scene::ui::WagonWheel* wheel : session.wagonWheels()) {
+        std::vector<std::string> drawn;
+        for (const auto& shot : wheel->shots()) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%d@%.2f,%.2f", shot.runs, shot.x, shot.z);
+            drawn.push_back(text);
+        }
+        EXPECT_EQ(drawn, scoring);
+    }
 }
 
 // The game's screens are reported as they are shown and hidden; other objects are not.
