@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <sstream>
 
 #include "app/AutoplayBatter.h"
 #include "app/InningsLog.h"
@@ -11,10 +12,12 @@
 #include "app/MatchReport.h"
 #include "app/PlayStart.h"
 #include "app/ScriptPlayer.h"
+#include "app/SnapshotStore.h"
 #include "engine/platform/FileLocations.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/UiPresses.h"
 #include "scene/Stadium.h"
+#include "scene/ui/ReplayControls.h"
 #include "scene/ui/WagonWheel.h"
 
 namespace app {
@@ -27,10 +30,19 @@ constexpr long kScriptLingerFrames = 2 * 60;
 
 }  // namespace
 
-GameSession::GameSession(const Options& options) {
+GameSession::GameSession(const Options& options, ReplaySource* replay) {
     // A script is read whole first: a malformed one stops the run before anything is opened.
     InputScript script;
-    if (!options.inputPath.empty()) {
+    if (replay) {
+        std::istringstream in(replay->script);
+        InputScriptParse parsed = ParseInputScript(in);
+        if (!parsed.error.empty()) {
+            problem = parsed.error;
+            return;
+        }
+        script = std::move(parsed.script);
+        script.seed = replay->seed;
+    } else if (!options.inputPath.empty()) {
         InputScriptParse parsed = LoadInputScript(options.inputPath);
         if (!parsed.error.empty()) {
             problem = parsed.error;
@@ -48,15 +60,24 @@ GameSession::GameSession(const Options& options) {
         holder.reset(f);
         return true;
     };
-    if (!options.reportPath.empty() && !openOut(options.reportPath, "report", reportFile)) return;
-    if (!options.recordPath.empty() && !openOut(options.recordPath, "recording", recordFile))
-        return;
-    const auto path = options.prefsPath.empty() ? engine::DefaultStorePath()
-                                                : std::filesystem::path(options.prefsPath);
-    store = engine::OpenPreferenceStore(path);
+    if (!replay) {
+        if (!options.reportPath.empty() && !openOut(options.reportPath, "report", reportFile))
+            return;
+        if (!options.recordPath.empty() && !openOut(options.recordPath, "recording", recordFile))
+            return;
+    }
+    if (replay) {
+        store = std::move(replay->store);
+    } else {
+        const auto path = options.prefsPath.empty() ? engine::DefaultStorePath()
+                                                    : std::filesystem::path(options.prefsPath);
+        store = engine::OpenPreferenceStore(path);
+    }
+    // The game reads and writes the store through the snapshot, which remembers how it began.
+    snapshot = std::make_unique<SnapshotStore>(*store);
     usedSeed = options.seed ? *options.seed : script.seed ? *script.seed : std::random_device{}();
     world = std::make_unique<engine::Scene>(usedSeed);
-    world->SetPrefs(*store);
+    world->SetPrefs(*snapshot);
     // Made before anything is built, so it hears every event of the run, and before the
     // report, so it has each ball before the report asks for it.
     inningsLog = std::make_unique<InningsLog>(*world);
@@ -69,20 +90,24 @@ GameSession::GameSession(const Options& options) {
     scene::BuildStadium(*world, stadium);
     // The app's own parts watch and touch the game from outside it, as a player would.
     auto& watcher = world->CreateObject("App");
-    if (options.autoplay) watcher.AddComponent<AutoplayBatter>(options.skill, usedSeed);
+    if (options.autoplay && !replay) watcher.AddComponent<AutoplayBatter>(options.skill, usedSeed);
     if (reportFile) report = &watcher.AddComponent<MatchReport>(reportFile.get(), *inningsLog);
-    if (!options.inputPath.empty()) player = std::make_unique<ScriptPlayer>(std::move(script));
-    if (recordFile)
-        recorder = std::make_unique<InputRecorder>(
-            recordFile.get(), usedSeed,
-            options.play.empty()
-                ? std::string()
-                : "--play " + options.play +
-                      (options.play == "challenge" ? ":" + std::to_string(options.challengeNumber)
-                                                   : std::string()));
+    if (replay || !options.inputPath.empty())
+        player = std::make_unique<ScriptPlayer>(std::move(script));
+    // A windowed run keeps its input, so its innings can be watched again.
+    const bool keep = options.keepInput && !replay;
+    if (recordFile || keep) {
+        std::string start;
+        if (!options.play.empty()) start = "--play " + options.play;
+        if (options.play == "challenge") start += ":" + std::to_string(options.challengeNumber);
+        recorder = std::make_unique<InputRecorder>(recordFile.get(), usedSeed, start, keep);
+    }
     world->Start();
     // Once the services are registered, so the result screens can be found through them.
     wheels = scene::ui::AttachWagonWheels(*world);
+    // A run that keeps its input offers to play its innings again (and so does its replay,
+    // so the two scenes hold the same controls).
+    if (options.keepInput) scene::ui::AttachReplayControls(*world);
     playsInnings = !options.play.empty();
     problem = StartPlay(options);
 }
@@ -112,9 +137,20 @@ void GameSession::Hear(const engine::GameEvent& event) {
         // Drawn as the result is recorded, before its screen comes up.
         for (scene::ui::WagonWheel* wheel : wheels) wheel->Draw(WheelShots());
     }
-    if (event.name == "match")
+    if (event.name == "match") {
+        lastMatchFrame = world->time.frameCount;
         for (scene::ui::WagonWheel* wheel : wheels) wheel->Draw({});
+    }
     if (event.name == "quit") quitAsked = true;
+    if (event.name == "replay") replayAsked = true;
+}
+
+ReplaySource GameSession::Replay() const {
+    ReplaySource source;
+    source.seed = usedSeed;
+    if (snapshot) source.store = snapshot->StartCopy();
+    if (recorder) source.script = recorder->KeptUpToNow();
+    return source;
 }
 
 bool GameSession::BeforeFrame() {

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Options.h"
@@ -20,13 +21,24 @@ class InningsLog;
 class InputRecorder;
 class MatchReport;
 class ScriptPlayer;
+class SnapshotStore;
+
+// What playing a run again is made from: the store as it was when the run began, the run's
+// seed, and its input up to now as a script.
+struct ReplaySource {
+    std::unique_ptr<engine::PreferenceStore> store;
+    std::uint32_t seed = 0;
+    std::string script;
+};
 
 // One run of the game: the player's store, the seeded scene, the stadium built in it, the
 // innings --play asks for, the script --input plays and the recording --record writes, and
 // the autoplay batter and report when asked for.
 class GameSession {
   public:
-    explicit GameSession(const Options& options);
+    // With a replay source, the session plays that run again on its own copy of the store,
+    // with no report or recording of its own.
+    explicit GameSession(const Options& options, ReplaySource* replay = nullptr);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
     ~GameSession();
@@ -56,6 +68,13 @@ class GameSession {
     bool scripted() const { return player != nullptr; }
     // The game asked to quit (a "quit" event).
     bool quitRequested() const { return quitAsked; }
+    // The player asked to watch the innings again (a "replay" event) since the last call.
+    bool TakeReplayRequest() { return std::exchange(replayAsked, false); }
+    // The frame in which the latest match's first ball came due, or -1.
+    long matchFrame() const { return lastMatchFrame; }
+    // This run so far, to be played again (a windowed run keeps its input for this); empty
+    // script when the run keeps none.
+    ReplaySource Replay() const;
     // The innings' counted balls and their shots.
     const InningsLog& innings() const { return *inningsLog; }
     // The result screens' wagon wheels.
@@ -72,6 +91,7 @@ class GameSession {
     void Hear(const engine::GameEvent& event);
 
     std::unique_ptr<engine::PreferenceStore> store;
+    std::unique_ptr<SnapshotStore> snapshot;
     std::unique_ptr<std::FILE, FileCloser> reportFile;
     std::unique_ptr<std::FILE, FileCloser> recordFile;
     std::string problem;
@@ -88,6 +108,8 @@ class GameSession {
     double resultAt = -1;
     long framesSinceScriptEnd = 0;
     bool quitAsked = false;
+    bool replayAsked = false;
+    long lastMatchFrame = -1;
 };
 
 }  // namespace app

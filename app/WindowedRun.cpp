@@ -25,6 +25,7 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scene/ui/ReplayControls.h"
 
 namespace app {
 namespace {
@@ -118,6 +119,53 @@ int TakeScreenshots(const Options& options, engine::gl::GlRenderer& renderer) {
     return 0;
 }
 
+// Plays the innings just played again in the window, from the run's own input on a copy of its
+// store, at normal speed with the controls out of sight and a "REPLAY" tag, until it reaches
+// the moment it was asked for or the player presses something. Returns true when the window
+// was closed meanwhile.
+bool WatchAgain(const Options& options, GameSession& original, engine::sdl::Window& window,
+                engine::gl::GlRenderer& renderer, engine::sdl::EventPump& pump,
+                engine::sdl::SdlAudioOutput* audio) {
+    ReplaySource source = original.Replay();
+    if (source.script.empty() || original.matchFrame() < 0) return false;
+    Options again = options;
+    again.reportPath.clear();
+    again.recordPath.clear();
+    again.inputPath.clear();
+    GameSession replay(again, &source);
+    if (!replay.error().empty()) {
+        engine::Log::Error("Watch again: " + replay.error());
+        return false;
+    }
+    engine::Scene& scene = replay.scene();
+    scene.input.SetScreenSize(original.scene().input.screenWidth(),
+                              original.scene().input.screenHeight());
+    // Up to the innings' first ball without drawing.
+    while (scene.time.frameCount + 1 < original.matchFrame() && replay.BeforeFrame()) {
+        scene.Step(kFrame);
+        replay.AfterFrame();
+        renderer.Observe(scene);
+    }
+    scene::ui::DressForReplay(scene);
+    original.scene().System<engine::AudioMixer>().SetOutput(nullptr);
+    scene.System<engine::AudioMixer>().SetOutput(audio);
+    pump.SetIgnoreInput(true);
+    bool closed = false;
+    while (true) {
+        const engine::sdl::PumpResult events = pump.Pump(scene);
+        if (events.quit) closed = true;
+        if (events.quit || events.playerActed || !replay.BeforeFrame()) break;
+        scene.Step(kFrame);
+        replay.AfterFrame();
+        renderer.Render(scene, window.pixelWidth(), window.pixelHeight());
+        window.Swap();
+    }
+    pump.SetIgnoreInput(original.scripted());
+    scene.System<engine::AudioMixer>().SetOutput(nullptr);
+    original.scene().System<engine::AudioMixer>().SetOutput(audio);
+    return closed;
+}
+
 int PlayInWindow(const Options& options, engine::sdl::Window& window,
                  engine::gl::GlRenderer& renderer) {
     const bool timed = !options.frameTimesPath.empty();
@@ -151,6 +199,7 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
 
     const long frameLimit = options.seconds > 0 ? FramesFor(options.seconds) : -1;
     auto last = std::chrono::steady_clock::now();
+    float owed = 0;
     for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
         const engine::sdl::PumpResult events = pump.Pump(scene);
         if (events.quit) break;
@@ -162,16 +211,31 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
         const float elapsed = std::chrono::duration<float>(now - last).count();
         last = now;
         HoldAmbientOcclusion(scene, options.ambientOcclusion);
-        if (!session.BeforeFrame()) break;
-        scene.Step(fixedFrames ? kFrame : std::clamp(elapsed, 0.0f, kLongestFrame));
-        // A script's run ends as a headless one does; any run ends when the game quits.
-        const bool over = (session.AfterFrame() && session.scripted()) || session.quitRequested();
-        // F11 reaches the game's input like its keys, so a script or a recording holds it.
-        if (scene.input.GetKeyDown(engine::Key::F11)) window.ToggleFullscreen();
+        // The game always moves in whole 1/60 s frames, as many as the time shown owes (one
+        // each when the frames are fixed), so that its input replays it exactly; while the
+        // window is away it does not move at all.
+        owed = fixedFrames ? kFrame : owed + std::clamp(elapsed, 0.0f, kLongestFrame);
+        if (pause.paused()) owed = 0;
+        bool over = false, stopped = false;
+        for (; owed + 1e-6f >= kFrame && !over; owed -= kFrame) {
+            if (!session.BeforeFrame()) {
+                stopped = true;
+                break;
+            }
+            scene.Step(kFrame);
+            // A script's run ends as a headless one does; any run ends when the game quits.
+            over = (session.AfterFrame() && session.scripted()) || session.quitRequested();
+            // F11 reaches the game's input like its keys, so a script or a recording holds it.
+            if (scene.input.GetKeyDown(engine::Key::F11)) window.ToggleFullscreen();
+        }
+        if (stopped) break;
         renderer.Render(scene, window.pixelWidth(), window.pixelHeight());
         window.Swap();
         clock.FrameShown();
         if (over) break;
+        if (session.TakeReplayRequest() &&
+            WatchAgain(options, session, window, renderer, pump, audio.get()))
+            break;
     }
     scene.System<engine::AudioMixer>().SetOutput(nullptr);
     const int status = session.Finish();
@@ -185,6 +249,7 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
 int RunWindowed(const Options& commandLine) {
     Options options = commandLine;
     options.presentation = true;
+    options.keepInput = true;
     // There are no menus yet: the window opens on a practice innings, unless a script leads.
     if (options.play.empty() && options.inputPath.empty()) options.play = "practice";
     engine::sdl::WindowSettings settings;
