@@ -73,11 +73,12 @@ GameSession::GameSession(const Options& options, ReplaySource* replay) {
                                                     : std::filesystem::path(options.prefsPath);
         store = engine::OpenPreferenceStore(path);
     }
-    // The game reads and writes the store through the snapshot, which remembers how it began.
-    snapshot = std::make_unique<SnapshotStore>(*store);
+    // A run that keeps its input for watching again also keeps how its store began: the game
+    // reads and writes the store through the snapshot.
+    if (options.keepInput && !replay) snapshot = std::make_unique<SnapshotStore>(*store);
     usedSeed = options.seed ? *options.seed : script.seed ? *script.seed : std::random_device{}();
     world = std::make_unique<engine::Scene>(usedSeed);
-    world->SetPrefs(*snapshot);
+    world->SetPrefs(snapshot ? static_cast<engine::PreferenceStore&>(*snapshot) : *store);
     // Made before anything is built, so it hears every event of the run, and before the
     // report, so it has each ball before the report asks for it.
     inningsLog = std::make_unique<InningsLog>(*world);
@@ -148,8 +149,9 @@ void GameSession::Hear(const engine::GameEvent& event) {
 ReplaySource GameSession::Replay() const {
     ReplaySource source;
     source.seed = usedSeed;
-    if (snapshot) source.store = snapshot->StartCopy();
-    if (recorder) source.script = recorder->KeptUpToNow();
+    if (!snapshot || !recorder) return source;
+    source.store = snapshot->StartCopy();
+    source.script = recorder->KeptUpToNow();
     return source;
 }
 

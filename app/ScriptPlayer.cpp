@@ -38,7 +38,7 @@ bool ScriptPlayer::Play(engine::Scene& scene, const ScriptStep& step) {
         case Kind::Frames:
             if (phase == Phase::Ready) {
                 framesLeft = step.frames;
-                phase = Phase::Looking;
+                phase = Phase::Waiting;
             }
             if (framesLeft > 0) {
                 --framesLeft;

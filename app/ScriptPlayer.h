@@ -26,7 +26,7 @@ class ScriptPlayer {
     const std::string& failure() const { return problem; }
 
   private:
-    enum class Phase { Ready, Looking, Releasing, Swiping };
+    enum class Phase { Ready, Waiting, Looking, Releasing, Swiping };
     // Plays the current step as far as it goes this frame; false when the frame is used up.
     bool Play(engine::Scene& scene, const ScriptStep& step);
 
