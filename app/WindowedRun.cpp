@@ -111,7 +111,17 @@ int TakeScreenshots(const Options& options, engine::gl::GlRenderer& renderer) {
             return 1;
         }
         HoldAmbientOcclusion(scene, options.ambientOcclusion);
-        if (!session.BeforeFrame()) break;
+        if (!session.BeforeFrame()) {
+            // The script ended (or a control it waited for never showed) before the picture.
+            const int status = session.Finish();
+            if (!session.failure().empty()) {
+                std::fprintf(stderr, "%s\n", session.failure().c_str());
+                return status;
+            }
+            std::fprintf(stderr, "crease: the script ended before %s was taken\n",
+                         pending.front().shot.path.c_str());
+            return 1;
+        }
         scene.Step(kFrame);
         session.AfterFrame();
         renderer.Observe(scene);

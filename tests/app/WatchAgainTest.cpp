@@ -11,6 +11,8 @@
 #include "app/GameSession.h"
 #include "app/InningsLog.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiPresses.h"
 #include "scene/ui/ReplayControls.h"
 
@@ -74,8 +76,15 @@ TEST(WatchAgain, TheReplayPlaysTheSameInningsAndChangesNothingStored) {
         }
     }
     EXPECT_EQ(replay.scene().time.frameCount, original.scene().time.frameCount);
-    // Hidden from sight, the controls still take presses where they did.
+    // Hidden from sight, the controls still take presses where they did; the tag shows.
     EXPECT_TRUE(engine::PressPointOf(replay.scene(), "ReplayLastInnings"));
+    for (const auto& o : replay.scene().Objects())
+        if (o->name == "ReplayLastInnings") {
+            EXPECT_EQ(o->GetComponent<engine::Image>()->color.a, 0);
+        }
+    const engine::GameObject* tag = replay.scene().Find("ReplayTagText");
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->GetComponent<engine::Text>()->text, "<b>REPLAY</b>");
     EXPECT_EQ(Read(options.prefsPath), stored);
     fs::remove_all(dir);
 }
