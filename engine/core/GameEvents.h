@@ -9,10 +9,10 @@ namespace engine {
 
 class GameObject;
 
-// Something the game says happened, for whoever watches it from outside (the app's report,
-// its scripted player). Names are plain words: "active" (an object was shown or hidden),
-// "ball", "result", "match", "hit", "shot", "outcome", "quit". The texts a listener is handed
-// live only for the call.
+// Something the game says happened, for whoever watches it from outside (a report, a scripted
+// player). Names are plain words chosen by whoever emits them; the scene itself says "active"
+// whenever an object's own active flag changes. The texts a listener is handed live only for
+// the call.
 struct GameEvent {
     std::string_view name;
     // "active": the object and its own flag now.
