@@ -9,7 +9,7 @@
 namespace app {
 namespace {
 
-// However long a played innings lasts, a run never goes past two hours of frames.
+// However long a played innings or a script lasts, a run never goes past two hours of frames.
 constexpr long kMaxFrames = 2L * 60 * 60 * 60;
 
 }  // namespace
@@ -21,18 +21,21 @@ int RunHeadless(const Options& options) {
         return 2;
     }
     engine::Scene& scene = session.scene();
-    // An innings runs to its result unless --seconds cuts it short; without an innings the
+    // An innings or a script runs to its end unless --seconds cuts it short; otherwise the
     // run is exactly --seconds of frames. A frozen game still uses up its frames.
-    const bool innings = !options.play.empty();
+    const bool runsToItsEnd = !options.play.empty() || session.scripted();
     long frames = std::lround(options.seconds * 60.0);
-    if (innings && !options.secondsGiven) frames = kMaxFrames;
+    if (runsToItsEnd && !options.secondsGiven) frames = kMaxFrames;
     if (frames > kMaxFrames) frames = kMaxFrames;
     for (long i = 0; i < frames; ++i) {
+        if (!session.BeforeFrame()) break;
         scene.Step(1.0f / 60.0f);
-        if (scene.System<engine::Application>().quitRequested()) break;
-        if (innings && session.InningsDone()) break;
+        const bool quit = scene.System<engine::Application>().quitRequested();
+        if (session.AfterFrame() || quit) break;
     }
-    return 0;
+    const int status = session.Finish();
+    if (!session.failure().empty()) std::fprintf(stderr, "%s\n", session.failure().c_str());
+    return status;
 }
 
 }  // namespace app

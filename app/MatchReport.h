@@ -1,47 +1,54 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameEvents.h"
 
 namespace app {
 
-// Writes the match as JSON Lines: one "ball" object each time the over keeper counts a ball,
-// and one "result" object when the result screen comes up. It reads the game's own state once a
-// frame and changes nothing in the game.
+class InningsLog;
+
+// Writes what the game says happens as JSON Lines: a "screen" line each time one of the
+// game's screens is shown or hidden, a "match" line when a match's first ball is due, a "ball"
+// line each time the over keeper counts a ball, and a "result" line when the result is
+// recorded. It hears the game's events and changes nothing in the game. A ball's and a
+// result's figures are read in the report's next frame step, when the game has finished
+// with the ball (a wicket's new batsman is in).
 class MatchReport : public engine::Component {
   public:
-    // out stays owned by the caller and must outlive the report.
-    explicit MatchReport(std::FILE* out) : out(out) {}
+    // out stays owned by the caller and must outlive the report; so does the innings log,
+    // which must have been made before the report so it hears each ball first.
+    MatchReport(std::FILE* out, const InningsLog& innings) : out(out), innings(innings) {}
 
-    void OnWire() override;
+    void OnRegister() override;
     void OnFrame() override;
 
-    // "Won" or "Lost" once the result screen is shown, else empty.
+    // "Won" or "Lost", the last result written, else empty.
     const std::string& result() const { return resultText; }
     int ballsReported() const { return balls; }
 
-    // The result screen as the player sees it: "Won", "Lost" or "" while none is up.
-    static std::string ShownResult();
+    // The objects whose showing and hiding the report writes.
+    static const std::vector<std::string>& ScreenNames();
 
   private:
-    struct Count {
-        int over = 0;
-        int ball = 0;
-        int wickets = 0;
-        bool operator==(const Count&) const = default;
+    struct Pending {
+        enum class Kind { Line, Ball, Result } kind;
+        std::string text;  // the line itself, the ball's label or the result word
+        std::string shot;  // a ball's `,"shot":[x,z]`, or empty
     };
-    static Count Now();
-    // The outcome label of the ball just counted.
-    std::string LabelOf(const Count& before, const Count& after) const;
-    void WriteBall(const Count& before, const Count& after);
-    void WriteResult();
+    void Hear(const engine::GameEvent& event);
+    std::string MatchLine(const std::string& mode) const;
+    void WriteBall(const Pending& ball);
+    void WriteResult(const std::string& result);
 
     std::FILE* out;
-    Count last;
-    std::string pendingLabel;  // the label shown for the ball in play
+    const InningsLog& innings;
+    std::vector<Pending> pending;
     std::string resultText;
     int balls = 0;
+    engine::GameEventSubscription subscription;
 };
 
 // Quotes text as a JSON string.

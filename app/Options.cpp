@@ -44,7 +44,8 @@ std::string UsageLine() {
            "[--fullscreen] [--screenshot FILE.png [--when NAME] --at T]... "
            "[--frame-times FILE] "
            "[--ao on|off] [--log FILE|-] [--icon FILE.png [--size N]] "
-           "[--theme street|pro] [--team CODE] [--kits-picture FILE.png] [--help] [--version]";
+           "[--theme street|pro] [--team CODE] [--kits-picture FILE.png] "
+           "[--input FILE] [--record FILE] [--help] [--version]";
 }
 
 std::string HelpText() {
@@ -86,6 +87,10 @@ std::string HelpText() {
            "saved)\n"
            "  --kits-picture FILE.png\n"
            "                  draw the eight teams' kits side by side into FILE.png and exit\n"
+           "  --input FILE    play the player's taps, keys and swipes from a script FILE\n"
+           "                  (its language is in the README)\n"
+           "  --record FILE   write the run's touches and keys as a script that --input\n"
+           "                  plays again exactly\n"
            "  --help          print this help and exit\n"
            "  --version       print the version and exit\n";
 }
@@ -235,6 +240,12 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             if (!value(v) || v.empty())
                 return fail("crease: option '--kits-picture' needs a picture file (.png)");
             o.kitsPicturePath = std::string(v);
+        } else if (arg == "--input" || arg == "--record") {
+            // A script to play or a recording to write: the same option shape.
+            std::string& path = arg == "--input" ? o.inputPath : o.recordPath;
+            if (!value(v) || v.empty())
+                return fail("crease: option '" + std::string(arg) + "' needs a file");
+            path = std::string(v);
         } else {
             return fail("crease: unknown option '" + std::string(argv[i]) + "'");
         }

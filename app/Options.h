@@ -46,6 +46,11 @@ struct Options {
     int team = -1;
     // Windowed: a picture of the eight teams' kits side by side, saved here before the game.
     std::string kitsPicturePath;
+    // Scripted input: the script to play (--input) and the recording to write (--record).
+    std::string inputPath;
+    std::string recordPath;
+    // Set by the windowed run: the run keeps its input, so its innings can be watched again.
+    bool keepInput = false;
     // Set by the windowed run, not the command line: the look is painted and heard.
     bool presentation = false;
     bool showHelp = false;

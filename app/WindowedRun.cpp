@@ -12,6 +12,7 @@
 #include "app/FocusPause.h"
 #include "app/FrameClock.h"
 #include "app/GameSession.h"
+#include "app/InputScript.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/core/Log.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "scene/look/KitsPicture.h"
 #include "scene/look/LookAssets.h"
+#include "scene/ui/ReplayControls.h"
 
 namespace app {
 namespace {
@@ -113,7 +115,19 @@ int TakeScreenshots(const Options& options, engine::gl::GlRenderer& renderer) {
             return 1;
         }
         HoldAmbientOcclusion(scene, options.ambientOcclusion);
+        if (!session.BeforeFrame()) {
+            // The script ended (or a control it waited for never showed) before the picture.
+            const int status = session.Finish();
+            if (!session.failure().empty()) {
+                std::fprintf(stderr, "%s\n", session.failure().c_str());
+                return status;
+            }
+            std::fprintf(stderr, "crease: the script ended before %s was taken\n",
+                         pending.front().shot.path.c_str());
+            return 1;
+        }
         scene.Step(kFrame);
+        session.AfterFrame();
         renderer.Observe(scene);
     }
     return 0;
@@ -133,6 +147,53 @@ int SaveKitsPicture(const Options& options, engine::gl::GlRenderer& renderer) {
     if (!engine::gl::SavePng(options.kitsPicturePath, kWidth, kHeight, image.Read())) return 1;
     std::printf("crease: saved %s\n", options.kitsPicturePath.c_str());
     return 0;
+}
+
+// Plays the innings just played again in the window, from the run's own input on a copy of its
+// store, at normal speed with the controls out of sight and a "REPLAY" tag, until it reaches
+// the moment it was asked for or the player presses something. Returns true when the window
+// was closed meanwhile.
+bool WatchAgain(const Options& options, GameSession& original, engine::sdl::Window& window,
+                engine::gl::GlRenderer& renderer, engine::sdl::EventPump& pump,
+                engine::sdl::SdlAudioOutput* audio) {
+    ReplaySource source = original.Replay();
+    if (source.script.empty() || original.matchFrame() < 0) return false;
+    Options again = options;
+    again.reportPath.clear();
+    again.recordPath.clear();
+    again.inputPath.clear();
+    GameSession replay(again, &source);
+    if (!replay.error().empty()) {
+        engine::Log::Error("Watch again: " + replay.error());
+        return false;
+    }
+    engine::Scene& scene = replay.scene();
+    scene.input.SetScreenSize(original.scene().input.screenWidth(),
+                              original.scene().input.screenHeight());
+    // Up to the innings' first ball without drawing.
+    while (scene.time.frameCount + 1 < original.matchFrame() && replay.BeforeFrame()) {
+        scene.Step(kFrame);
+        replay.AfterFrame();
+        renderer.Observe(scene);
+    }
+    scene::ui::DressForReplay(scene);
+    original.scene().System<engine::AudioMixer>().SetOutput(nullptr);
+    scene.System<engine::AudioMixer>().SetOutput(audio);
+    pump.SetIgnoreInput(true);
+    bool closed = false;
+    while (true) {
+        const engine::sdl::PumpResult events = pump.Pump(scene);
+        if (events.quit) closed = true;
+        if (events.quit || events.playerActed || !replay.BeforeFrame()) break;
+        scene.Step(kFrame);
+        replay.AfterFrame();
+        renderer.Render(scene, window.pixelWidth(), window.pixelHeight());
+        window.Swap();
+    }
+    pump.SetIgnoreInput(original.scripted());
+    scene.System<engine::AudioMixer>().SetOutput(nullptr);
+    original.scene().System<engine::AudioMixer>().SetOutput(audio);
+    return closed;
 }
 
 int PlayInWindow(const Options& options, engine::sdl::Window& window,
@@ -158,16 +219,22 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
     scene.input.SetScreenSize(window.pixelWidth(), window.pixelHeight());
     scene.System<engine::Application>().urlOpener = engine::sdl::OpenURL;
     engine::sdl::EventPump pump(window);
+    // A script plays the game alone; the hand on the mouse does not change it.
+    pump.SetIgnoreInput(session.scripted());
     FocusPause pause(scene);
     FrameClock clock;
+    // A script and a recording play in the same fixed frames as a headless run, so that what
+    // happens follows from the input alone; the focus pause would change the game's time
+    // behind the recording's back, so it stays off.
+    const bool fixedFrames = timed || session.scripted() || !options.recordPath.empty();
 
     const long frameLimit = options.seconds > 0 ? FramesFor(options.seconds) : -1;
     auto last = std::chrono::steady_clock::now();
+    float owed = 0;
     for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
         const engine::sdl::PumpResult events = pump.Pump(scene);
         if (events.quit) break;
-        if (events.toggleFullscreen) window.ToggleFullscreen();
-        if (events.focusLost && !timed) pause.WindowLeft();
+        if (events.focusLost && !fixedFrames) pause.WindowLeft();
         if (events.playerActed) pause.PlayerActed();
         pump.SetSwallowPresses(pause.paused());
 
@@ -175,15 +242,37 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
         const float elapsed = std::chrono::duration<float>(now - last).count();
         last = now;
         HoldAmbientOcclusion(scene, options.ambientOcclusion);
-        scene.Step(timed ? kFrame : std::clamp(elapsed, 0.0f, kLongestFrame));
+        // The game always moves in whole 1/60 s frames, as many as the time shown owes (one
+        // each when the frames are fixed), so that its input replays it exactly; while the
+        // window is away it does not move at all.
+        owed = fixedFrames ? kFrame : owed + std::clamp(elapsed, 0.0f, kLongestFrame);
+        if (pause.paused()) owed = 0;
+        bool over = false, stopped = false;
+        for (; owed + 1e-6f >= kFrame && !over; owed -= kFrame) {
+            if (!session.BeforeFrame()) {
+                stopped = true;
+                break;
+            }
+            scene.Step(kFrame);
+            // A script's run ends as a headless one does; any run ends when the game quits.
+            over = (session.AfterFrame() && session.scripted()) || session.quitRequested();
+            // F11 reaches the game's input like its keys, so a script or a recording holds it.
+            if (scene.input.GetKeyDown(engine::Key::F11)) window.ToggleFullscreen();
+        }
+        if (stopped) break;
         renderer.Render(scene, window.pixelWidth(), window.pixelHeight());
         window.Swap();
         clock.FrameShown();
-        if (scene.System<engine::Application>().quitRequested()) break;
+        if (over || scene.System<engine::Application>().quitRequested()) break;
+        if (session.TakeReplayRequest() &&
+            WatchAgain(options, session, window, renderer, pump, audio.get()))
+            break;
     }
     scene.System<engine::AudioMixer>().SetOutput(nullptr);
+    const int status = session.Finish();
+    if (!session.failure().empty()) std::fprintf(stderr, "%s\n", session.failure().c_str());
     if (timed && !clock.Write(options.frameTimesPath)) return 1;
-    return 0;
+    return status;
 }
 
 }  // namespace
@@ -191,8 +280,19 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
 int RunWindowed(const Options& commandLine) {
     Options options = commandLine;
     options.presentation = true;
+    options.keepInput = true;
     engine::sdl::WindowSettings settings;
     settings.fullscreen = options.fullscreen;
+    // A recording plays again exactly in a window of the size it was made in.
+    if (!options.inputPath.empty()) {
+        const InputScriptParse script = LoadInputScript(options.inputPath);
+        for (const ScriptStep& step : script.script.steps) {
+            if (step.kind != ScriptStep::Kind::Screen) continue;
+            settings.width = step.width;
+            settings.height = step.height;
+            break;
+        }
+    }
     const bool kitsPicture = !options.kitsPicturePath.empty();
     const bool offscreen = !options.screenshots.empty() || kitsPicture;
     settings.hidden = offscreen;

@@ -31,6 +31,7 @@ void GameObject::SetActive(bool value) {
         owner->HierarchyActivityChanged();
         NotifyActivation(nowActive);
     }
+    owner->events.EmitActive(*this, value);
 }
 
 void GameObject::HierarchyChanged() {

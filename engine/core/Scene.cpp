@@ -82,6 +82,7 @@ void Scene::Step(float realDeltaTime) {
     time.time += time.deltaTime;
     time.realtimeSinceStartup += realDeltaTime;
     input.NewFrame();
+    for (size_t i = 0; i < systems.size(); ++i) systems[i].second->BeginFrame();
 
     // 2. Physics, in fixed steps of game time.
     physicsOwed += time.deltaTime;

@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/GameEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Sequencer.h"
@@ -20,6 +21,8 @@ class PreferenceStore;
 class SceneSystem {
   public:
     virtual ~SceneSystem() = default;
+    // After the frame's input is applied, before physics (the interface takes its presses).
+    virtual void BeginFrame() {}
     // One physics step of Time::fixedDeltaTime game seconds, with its callbacks.
     virtual void FixedStep(float) {}
     // After the frame's sequences: draw, mix, clean up.
@@ -29,7 +32,8 @@ class SceneSystem {
 // Owns every object of one scene and runs its frame loop.
 //
 // The order of one frame (Step) is fixed and relied on by the game:
-//   1. advance time (scaled, real, smoothed) and apply the queued input;
+//   1. advance time (scaled, real, smoothed), apply the queued input, then the systems'
+//      start of frame (presses reach the interface's buttons);
 //   2. fixed physics steps of 0.02 s of game time, as many as the game time owes (none while
 //      the time scale is 0), each followed by its contact and trigger callbacks;
 //   3. the frame step (OnFrame) of every active, enabled component, in creation order;
@@ -81,6 +85,8 @@ class Scene {
     Random random;
     Input input;
     Sequencer sequencer{time};
+    // What the game says happens (an object shown, a ball counted), for watchers outside it.
+    GameEvents events;
 
     // The player's saved progress; a memory store until the app sets the real one.
     PreferenceStore& prefs() const { return *store; }

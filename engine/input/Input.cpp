@@ -127,6 +127,7 @@ void Input::NewFrame() {
                 break;
         }
     }
+    applied.swap(queued);
     queued.clear();
 }
 

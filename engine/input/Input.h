@@ -6,7 +6,9 @@
 namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
-enum class Key { Escape, P, R };
+// The game's keys; F11 is the window's fullscreen switch, passed through so that scripts and
+// recordings hold it like any other key.
+enum class Key { Escape, P, R, F11 };
 
 // One finger on the screen, in pixels from the bottom-left corner.
 struct Touch {
@@ -14,6 +16,26 @@ struct Touch {
     Vec2 position{0, 0};
     Vec2 deltaPosition{0, 0};
     TouchPhase phase = TouchPhase::Began;
+};
+
+// One change fed to the input: a finger, the pointer or a key. id is the finger or the
+// pointer's button.
+struct InputEvent {
+    enum class Type {
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        Pointer,
+        Down,
+        Up,
+        KeyDown,
+        KeyUp
+    };
+    Type type;
+    int id = 0;
+    Vec2 position{0, 0};
+    Key key = Key::Escape;
 };
 
 // The frame's input state. Devices (SDL events) or scripts (tests, the autoplay batter) queue
@@ -46,34 +68,26 @@ class Input {
     void KeyUp(Key key);
     void SetScreenSize(int w, int h);
 
+    // Queues one event as it is.
+    void Feed(const InputEvent& event) { queued.push_back(event); }
+
     // Called by the scene at the start of a frame: ages last frame's state, then applies the
     // queued events in order.
     void NewFrame();
+    // The events the last NewFrame applied, in order (a down and up in one frame are both
+    // here, though the touch list shows only the lifted finger).
+    const std::vector<InputEvent>& appliedEvents() const { return applied; }
 
   private:
-    enum class EventType {
-        TouchDown,
-        TouchMove,
-        TouchUp,
-        TouchCancel,
-        Pointer,
-        Down,
-        Up,
-        KeyDown,
-        KeyUp
-    };
-    struct Event {
-        EventType type;
-        int id;
-        Vec2 position;
-        Key key;
-    };
+    using EventType = InputEvent::Type;
+    using Event = InputEvent;
     static constexpr int kButtons = 3;
-    static constexpr int kKeys = 3;
+    static constexpr int kKeys = 4;
 
     Touch* FindTouch(int fingerId);
 
     std::vector<Event> queued;
+    std::vector<Event> applied;
     std::vector<Touch> touches;
     Vec2 pointer{0, 0};
     bool buttons[kButtons] = {};

@@ -4,8 +4,13 @@
 #include <cmath>
 
 #include "engine/core/Scene.h"
+#include "engine/ui/UiPresses.h"
 
 namespace engine {
+
+void Canvas::OnRegister() {
+    scene().System<UiPresses>();
+}
 
 float Canvas::scaleFactor() const {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;

@@ -14,6 +14,9 @@ class Canvas : public Component {
     // Canvases draw in increasing order, so the highest is on top.
     int sortingOrder = 0;
 
+    // Makes sure the scene turns touches into clicks on this canvas's buttons.
+    void OnRegister() override;
+
     // Screen pixels per canvas unit; 1 when the reference resolution is not set.
     float scaleFactor() const;
     // The canvas's extent in its own units.

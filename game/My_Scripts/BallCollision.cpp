@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -39,6 +40,8 @@ void BallCollision::OnFrame() {
 void BallCollision::OnContact(const Collision& collision) {
     if (!collision.gameObject) return;
     const GameObject& other = *collision.gameObject;
+    if (noOfTimesBallCollidedWithBat > 0 && !other.CompareTag("bat"))
+        scene().events.Emit("shot", transform().position());
     if (other.CompareTag("bat")) {
         OnBatContact();
     } else if (other.CompareTag("Pitch")) {
@@ -58,6 +61,7 @@ void BallCollision::OnContact(const Collision& collision) {
 void BallCollision::OnBatContact() {
     // Only the first touch is the shot; the ball may scrape the bat again on its way out.
     if (noOfTimesBallCollidedWithBat++ != 0) return;
+    scene().events.Emit("hit");
     if (sfxManager) sfxManager->PlayRandomHitSounds();
     ApplyForceAccordingToBatting();
     if (bowlingManager) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -83,6 +84,7 @@ void OverManager::OverWatcher() {
     }
 
     CheckForLoseOrWin();
+    scene().events.Emit("ball");
 }
 
 void OverManager::CheckForLoseOrWin() {
@@ -113,6 +115,7 @@ void OverManager::CheckForLoseOrWin() {
 }
 
 void OverManager::UpdateRunText(const std::string& text) {
+    scene().events.Emit("outcome", text);
     if (currentOverBallCount < 0 || currentOverBallCount >= static_cast<int>(runTexts.size()))
         return;
     SetText(runTexts[static_cast<size_t>(currentOverBallCount)], text);
@@ -265,6 +268,7 @@ void OverManager::StopBowling() {
 }
 
 void OverManager::RecordResult(const std::string& status) {
+    scene().events.Emit("result", status);
     // Only an accepted challenge has a record to mark; practice and full matches would
     // otherwise overwrite whichever challenge was accepted last.
     if (!uiManager || uiManager->matchMode != "ChallengeMode" || !challengeCreator) return;

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/My_Scripts/BowlingManager.h"
 #include "game/My_Scripts/ChallengeCreator.h"
@@ -61,6 +62,7 @@ void UIManager::StartTheMatch() {
     ApplyTeamUIToInGame();
     if (scoreBottomPanelAnim) scoreBottomPanelAnim->Play("HideRunRate");
     if (sendLocalNotificationOnce) sendLocalNotificationOnce = false;
+    scene().events.Emit("match", matchMode);
 }
 
 void UIManager::ShowGameHUD() {

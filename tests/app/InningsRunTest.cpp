@@ -81,6 +81,7 @@ class TempDir {
 struct Innings {
     std::vector<Line> balls;
     std::vector<Line> results;
+    std::vector<Line> matches;
     bool challengeArraysOfOneLength = true;
     int maxBallCount = 0;
 };
@@ -119,7 +120,10 @@ Innings Play(const std::string& play, int challenge, std::uint32_t seed, float s
     std::ifstream in(options.reportPath);
     for (std::string text; std::getline(in, text);) {
         Line line = ParseLine(text);
-        (line.Str("event") == "ball" ? innings.balls : innings.results).push_back(line);
+        const std::string& event = line.Str("event");
+        if (event == "ball") innings.balls.push_back(line);
+        if (event == "result") innings.results.push_back(line);
+        if (event == "match") innings.matches.push_back(line);
     }
     return innings;
 }

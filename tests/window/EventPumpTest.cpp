@@ -127,7 +127,7 @@ TEST_F(EventPumpTest, ALeftButtonDragIsOneTouchAndThePointerFollowsTheMouse) {
     EXPECT_TRUE(scene.input.GetMouseButton(1));
 }
 
-TEST_F(EventPumpTest, EscapePAndRReachTheGameAndF11AsksForFullscreen) {
+TEST_F(EventPumpTest, EscapePRAndF11ReachTheGameAndF11AsksForFullscreen) {
     Key(SDL_KEYDOWN, SDLK_ESCAPE);
     Key(SDL_KEYDOWN, SDLK_p);
     Key(SDL_KEYDOWN, SDLK_q);
@@ -144,6 +144,8 @@ TEST_F(EventPumpTest, EscapePAndRReachTheGameAndF11AsksForFullscreen) {
     EXPECT_TRUE(scene.input.GetKeyDown(engine::Key::R));
     Key(SDL_KEYDOWN, SDLK_F11);
     EXPECT_TRUE(Frame().toggleFullscreen);
+    // As a key of the game's input too, so a recording holds the switch.
+    EXPECT_TRUE(scene.input.GetKeyDown(engine::Key::F11));
 }
 
 TEST_F(EventPumpTest, WindowFocusAndQuitAreReported) {
@@ -208,7 +210,9 @@ TEST_F(EventPumpTest, APressAndReleaseOnAButtonClicksIt) {
     EXPECT_EQ(ui.clicks, 2);
 }
 
-TEST_F(EventPumpTest, SwallowedPressesClickButtonsButTouchNothing) {
+// The press that wakes a paused game is used up: it neither touches the game nor clicks what
+// lies under it, to the end of its drag.
+TEST_F(EventPumpTest, SwallowedPressesReachNeitherTheGameNorItsButtons) {
     ButtonScreen ui(scene);
     pump.SetSwallowPresses(true);
     Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 160, 90);
@@ -216,12 +220,34 @@ TEST_F(EventPumpTest, SwallowedPressesClickButtonsButTouchNothing) {
     EXPECT_EQ(scene.input.touchCount(), 0);
     EXPECT_FALSE(scene.input.GetMouseButton(0));
     pump.SetSwallowPresses(false);
-    // The drag that began swallowed stays swallowed to its end.
     Mouse(SDL_MOUSEMOTION, 0, 200, 90);
     Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 160, 90);
     Frame();
     EXPECT_EQ(scene.input.touchCount(), 0);
+    EXPECT_EQ(ui.clicks, 0);
+    // The next press clicks as usual.
+    Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 160, 90);
+    Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 160, 90);
+    Frame();
     EXPECT_EQ(ui.clicks, 1);
+}
+
+// A scripted run ignores the hand on the mouse and keys, but still hears the window close.
+TEST_F(EventPumpTest, IgnoredInputReachesNothingButPressesStillCount) {
+    ButtonScreen ui(scene);
+    pump.SetIgnoreInput(true);
+    Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 160, 90);
+    Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 160, 90);
+    Key(SDL_KEYDOWN, SDLK_ESCAPE);
+    const engine::sdl::PumpResult r = Frame();
+    EXPECT_TRUE(r.playerActed);
+    EXPECT_TRUE(scene.input.appliedEvents().empty());
+    EXPECT_FALSE(scene.input.GetKeyDown(engine::Key::Escape));
+    EXPECT_EQ(ui.clicks, 0);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_TRUE(Frame().quit);
 }
 
 }  // namespace

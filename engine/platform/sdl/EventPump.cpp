@@ -4,8 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/sdl/Window.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UiHitTest.h"
+#include "engine/ui/UiPresses.h"
 
 namespace engine::sdl {
 namespace {
@@ -21,6 +20,9 @@ bool GameKey(SDL_Keycode code, Key& key) {
             return true;
         case SDLK_r:
             key = Key::R;
+            return true;
+        case SDLK_F11:
+            key = Key::F11;
             return true;
         default:
             return false;
@@ -62,7 +64,6 @@ int EventPump::FreeTouchId() const {
 }
 
 void EventPump::Press(Scene& scene, int touchId, Vec2 p) {
-    if (Button* b = UiHitTest(scene, p)) pressedButtons[touchId] = b;
     if (swallow) {
         swallowedTouches.insert(touchId);
         return;
@@ -71,12 +72,6 @@ void EventPump::Press(Scene& scene, int touchId, Vec2 p) {
 }
 
 void EventPump::Release(Scene& scene, int touchId, Vec2 p) {
-    if (auto it = pressedButtons.find(touchId); it != pressedButtons.end()) {
-        Button* pressed = it->second;
-        pressedButtons.erase(it);
-        // A click lands when the press ends on the button it began on.
-        if (UiHitTest(scene, p) == pressed) pressed->Click();
-    }
     if (swallowedTouches.erase(touchId)) return;
     scene.input.TouchUp(touchId, p);
 }
@@ -84,10 +79,19 @@ void EventPump::Release(Scene& scene, int touchId, Vec2 p) {
 PumpResult EventPump::Pump(Scene& scene) {
     PumpResult result;
     Input& input = scene.input;
+    // Touches reach buttons through the scene's interface, as a script's do.
+    scene.System<UiPresses>();
     // Presses are hit-tested against the interface laid out for the window's size.
     input.SetScreenSize(window.pixelWidth(), window.pixelHeight());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (ignoreInput) {
+            // The window still closes and reports its focus; the hand on the mouse or keys
+            // is only noticed.
+            if (e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN)
+                result.playerActed = true;
+            if (e.type != SDL_QUIT && e.type != SDL_WINDOWEVENT) continue;
+        }
         switch (e.type) {
             case SDL_QUIT:
                 result.quit = true;
@@ -109,10 +113,7 @@ PumpResult EventPump::Pump(Scene& scene) {
             case SDL_KEYDOWN: {
                 if (e.key.repeat) break;
                 result.playerActed = true;
-                if (e.key.keysym.sym == SDLK_F11) {
-                    result.toggleFullscreen = true;
-                    break;
-                }
+                if (e.key.keysym.sym == SDLK_F11) result.toggleFullscreen = true;
                 Key key;
                 if (GameKey(e.key.keysym.sym, key) && !swallow) input.KeyDown(key);
                 break;

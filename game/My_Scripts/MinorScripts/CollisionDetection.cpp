@@ -1,6 +1,7 @@
 #include "game/My_Scripts/MinorScripts/CollisionDetection.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "game/My_Scripts/BallCollision.h"
 #include "game/My_Scripts/BatsmanManager.h"
@@ -38,6 +39,7 @@ void CollisionDetection::OnTriggerExit(Collider& other) {
         case 4:
             // At the boundary nobody needs to run any more.
             ball->ResetAllFielderChase();
+            leaving.scene().events.Emit("shot", leaving.transform.position());
             break;
         default:
             break;
