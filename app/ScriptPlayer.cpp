@@ -76,7 +76,11 @@ bool ScriptPlayer::Play(engine::Scene& scene, const ScriptStep& step) {
                 phase = Phase::Looking;
             }
             if (phase == Phase::Looking) {
-                if (const auto at = engine::PressPointOf(scene, step.name)) {
+                // Before the first frame no screen has said yet whether it is still sliding
+                // in, so what looks pressable then may not be by the time the finger lifts.
+                const bool settled = scene.time.frameCount > 0;
+                if (const auto at =
+                        settled ? engine::PressPointOf(scene, step.name) : std::nullopt) {
                     input.TouchDown(kScriptFinger, *at);
                     tapAt = *at;
                     phase = Phase::Releasing;

@@ -236,4 +236,69 @@ TEST(ReportLines, AQuitRequestEndsTheRun) {
     EXPECT_EQ(frames, 30);
 }
 
+// A player taps from the welcome screen through level select into the challenge list, steps
+// to challenge 3, accepts it, lets the autoplay batter bat it out and goes back to the menu:
+// the screen lines follow that path, the match line holds challenge 3's figures, and only
+// challenge 3 has a result stored.
+TEST(ReportLines, AScriptedPathFromTheWelcomeScreenPlaysChallengeThreeAndReturns) {
+    TempDir dir;
+    const fs::path script = dir.path / "path.txt";
+    std::ofstream(script) << "tap HideWelcomeScreen\n"
+                             "tap EnableProMode\n"
+                             "tap ShowChallenges\n"
+                             "tap BackToDetailsUI\n"
+                             "tap ShowNextChallenge\n"
+                             "tap ShowNextChallenge\n"
+                             "tap AcceptThisChallenge\n"
+                             "# The innings takes longer than a tap's usual wait.\n"
+                             "tap BackToMenu 3000\n";
+    Session s(dir.path);
+    s.options.inputPath = script.string();
+    s.options.autoplay = true;
+    s.options.seed = 5;
+    engine::LogCapture quiet;
+    s.Start();
+    s.Play(60L * 60 * 60);
+    ASSERT_EQ(s.session->failure(), "");
+
+    std::vector<std::string> shown;
+    std::string match;
+    bool resultAfterMatch = false;
+    for (const std::string& line : Lines(s.options.reportPath)) {
+        if (Is(line, "screen") && line.find("\"shown\":true") != std::string::npos)
+            shown.push_back(Text(line, "name"));
+        if (Is(line, "match")) match = line;
+        if (Is(line, "result") && !match.empty()) resultAfterMatch = true;
+    }
+    const std::vector<std::string> path = {"themeSelectScreen", "levelSelectScreen",
+                                           "dressingRoomUI", "challengesScreen", "gameHUDPanel"};
+    ASSERT_GE(shown.size(), path.size() + 2);
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 5), path);
+    const std::string& result = shown[5];
+    EXPECT_TRUE(result == "breakupYouWin" || result == "breakupYouLose") << result;
+    // BackToMenu leaves the result for the menus.
+    EXPECT_NE(shown.back(), result);
+    EXPECT_TRUE(resultAfterMatch);
+
+    const auto store = engine::OpenPreferenceStore(s.options.prefsPath);
+    const auto third = [&](const char* key) {
+        return game::PlayerPrefsX::GetIntArray(*store, key).at(2);
+    };
+    ASSERT_FALSE(match.empty());
+    EXPECT_EQ(Text(match, "mode"), "ChallengeMode");
+    EXPECT_EQ(Field(match, "target"), third("targetRuns"));
+    EXPECT_EQ(Field(match, "over"), third("targetRemainingOvers"));
+    EXPECT_EQ(Field(match, "wickets"), 10 - third("targetRemainingWickets"));
+    EXPECT_EQ(Field(match, "runs"), third("targetCurrentRuns"));
+    const auto status = game::PlayerPrefsX::GetStringArray(*store, "challengesStatus");
+    ASSERT_EQ(status.size(), 9u);
+    for (size_t i = 0; i < status.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (i == 2)
+            EXPECT_TRUE(status[i] == "Won" || status[i] == "Lost") << status[i];
+        else
+            EXPECT_EQ(status[i], "");
+    }
+}
+
 }  // namespace
