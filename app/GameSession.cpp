@@ -29,6 +29,7 @@ GameSession::GameSession(const Options& options) {
             return;
         }
         reportFile.reset(f);
+        reportPath = options.reportPath;
     }
     const auto path = options.prefsPath.empty() ? engine::DefaultStorePath()
                                                 : std::filesystem::path(options.prefsPath);
@@ -50,6 +51,18 @@ GameSession::GameSession(const Options& options) {
 
 GameSession::~GameSession() {
     world.reset();
+}
+
+std::string GameSession::FinishReport() {
+    if (!reportFile) return "";
+    errno = 0;
+    // The error flag stays set from the first write that failed, even if this flush succeeds.
+    const bool flushed = std::fflush(reportFile.get()) == 0;
+    const int error = errno;
+    if (flushed && !std::ferror(reportFile.get())) return "";
+    const std::string where = reportPath == "-" ? "standard output" : "'" + reportPath + "'";
+    return "crease: the report could not be written to " + where +
+           (error ? std::string(": ") + std::strerror(error) : std::string());
 }
 
 bool GameSession::InningsDone() {

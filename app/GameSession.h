@@ -27,6 +27,10 @@ class GameSession {
     engine::Scene& scene() { return *world; }
     std::uint32_t seed() const { return usedSeed; }
 
+    // Flushes the report; the message for the player when any of it could not be written
+    // (a full disk, a device that takes nothing), else empty. Call once, at the end of the run.
+    std::string FinishReport();
+
     // Call after every frame: true once the result screen has been up for two seconds of game
     // time, when a run that plays an innings is over.
     bool InningsDone();
@@ -40,6 +44,7 @@ class GameSession {
 
     std::unique_ptr<engine::PreferenceStore> store;
     std::unique_ptr<std::FILE, FileCloser> reportFile;
+    std::string reportPath;
     std::string problem;
     std::uint32_t usedSeed;
     // Declared last so it goes before the store its services write to.

@@ -1,5 +1,6 @@
 #include "app/HeadlessRun.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -23,12 +24,17 @@ int RunHeadless(const Options& options) {
     // An innings runs to its result unless --seconds cuts it short; without an innings the
     // run is exactly --seconds of frames. A frozen game still uses up its frames.
     const bool innings = !options.play.empty();
-    long frames = std::lround(options.seconds * 60.0);
+    // Capped before it becomes a count of frames, which a huge number of seconds would overflow.
+    long frames = std::lround(std::clamp(options.seconds, 0.0, kMaxFrames / 60.0) * 60.0);
     if (innings && !options.secondsGiven) frames = kMaxFrames;
     if (frames > kMaxFrames) frames = kMaxFrames;
     for (long i = 0; i < frames; ++i) {
         scene.Step(1.0f / 60.0f);
         if (innings && session.InningsDone()) break;
+    }
+    if (const std::string failed = session.FinishReport(); !failed.empty()) {
+        std::fprintf(stderr, "%s\n", failed.c_str());
+        return 1;
     }
     return 0;
 }

@@ -161,6 +161,10 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
     }
     scene.System<engine::AudioMixer>().SetOutput(nullptr);
     if (timed && !clock.Write(options.frameTimesPath)) return 1;
+    if (const std::string failed = session.FinishReport(); !failed.empty()) {
+        std::fprintf(stderr, "%s\n", failed.c_str());
+        return 1;
+    }
     return 0;
 }
 

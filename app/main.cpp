@@ -2,6 +2,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
+#include "app/PathChecks.h"
 #include "app/WindowedRun.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
     if (options.showVersion) {
         std::printf("crease %s\n", CREASE_VERSION);
         return 0;
+    }
+    if (const std::string problem = app::CheckPaths(options); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return 2;
     }
     if (!options.headless) return app::RunWindowed(options);
     return app::RunHeadless(options);
