@@ -64,6 +64,7 @@ GameSession::GameSession(const Options& options, ReplaySource* replay) {
     if (!replay) {
         if (!options.reportPath.empty() && !openOut(options.reportPath, "report", reportFile))
             return;
+        reportPath = options.reportPath;
         if (!options.recordPath.empty() && !openOut(options.recordPath, "recording", recordFile))
             return;
     }
@@ -132,6 +133,18 @@ std::vector<scene::ui::WheelShot> GameSession::WheelShots() const {
         if (runs > 0) shots.push_back({ball.shot->x, ball.shot->z, runs});
     }
     return shots;
+}
+
+std::string GameSession::FinishReport() {
+    if (!reportFile) return "";
+    errno = 0;
+    // The error flag stays set from the first write that failed, even if this flush succeeds.
+    const bool flushed = std::fflush(reportFile.get()) == 0;
+    const int error = errno;
+    if (flushed && !std::ferror(reportFile.get())) return "";
+    const std::string where = reportPath == "-" ? "standard output" : "'" + reportPath + "'";
+    return "crease: the report could not be written to " + where +
+           (error ? std::string(": ") + std::strerror(error) : std::string());
 }
 
 void GameSession::Hear(const engine::GameEvent& event) {

@@ -81,6 +81,9 @@ class GameSession {
     const std::vector<scene::ui::WagonWheel*>& wagonWheels() const { return wheels; }
     // The innings' scoring shots as a wagon wheel draws them.
     std::vector<scene::ui::WheelShot> WheelShots() const;
+    // Flushes the report; the message for the player when any of it could not be written
+    // (a full disk, a device that takes nothing), else empty. Call once, at the end of the run.
+    std::string FinishReport();
 
   private:
     struct FileCloser {
@@ -94,6 +97,7 @@ class GameSession {
     std::unique_ptr<SnapshotStore> snapshot;
     std::unique_ptr<std::FILE, FileCloser> reportFile;
     std::unique_ptr<std::FILE, FileCloser> recordFile;
+    std::string reportPath;
     std::string problem;
     std::uint32_t usedSeed = 0;
     bool playsInnings = false;

@@ -1,10 +1,11 @@
 #include "app/HeadlessRun.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "app/GameSession.h"
-#include "engine/platform/Application.h"
+#include "engine/core/Application.h"
 
 namespace app {
 namespace {
@@ -24,7 +25,8 @@ int RunHeadless(const Options& options) {
     // An innings or a script runs to its end unless --seconds cuts it short; otherwise the
     // run is exactly --seconds of frames. A frozen game still uses up its frames.
     const bool runsToItsEnd = !options.play.empty() || session.scripted();
-    long frames = std::lround(options.seconds * 60.0);
+    // Capped before it becomes a count of frames, which a huge number of seconds would overflow.
+    long frames = std::lround(std::clamp(options.seconds, 0.0, kMaxFrames / 60.0) * 60.0);
     if (runsToItsEnd && !options.secondsGiven) frames = kMaxFrames;
     if (frames > kMaxFrames) frames = kMaxFrames;
     for (long i = 0; i < frames; ++i) {
@@ -33,8 +35,12 @@ int RunHeadless(const Options& options) {
         const bool quit = scene.System<engine::Application>().quitRequested();
         if (session.AfterFrame() || quit) break;
     }
-    const int status = session.Finish();
+    int status = session.Finish();
     if (!session.failure().empty()) std::fprintf(stderr, "%s\n", session.failure().c_str());
+    if (const std::string failed = session.FinishReport(); !failed.empty()) {
+        std::fprintf(stderr, "%s\n", failed.c_str());
+        if (status == 0) status = 1;
+    }
     return status;
 }
 

@@ -7,6 +7,8 @@
 namespace app {
 namespace {
 
+constexpr double kMostSeconds = 1'000'000;
+
 // A number that is the whole of the text, with nothing before or after it.
 template <class T>
 bool ParseExactly(std::string_view text, T& out) {
@@ -143,6 +145,11 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             if (!value(v)) return fail("crease: option '--seconds' needs a number of seconds");
             if (!ParseDouble(v, o.seconds) || o.seconds < 0)
                 return fail("crease: '--seconds' wants a number of seconds, 0 or more, not '" +
+                            std::string(v) + "'");
+            // A longer run would be cut to two hours of frames anyway, and a far larger number
+            // of frames would not even fit a counter.
+            if (o.seconds > kMostSeconds)
+                return fail("crease: '--seconds' wants at most 1000000 seconds, not '" +
                             std::string(v) + "'");
             o.secondsGiven = true;
         } else if (arg == "--seed") {

@@ -22,6 +22,12 @@ class SnapshotStore : public engine::PreferenceStore {
                           const std::string& defaultValue = "") const override;
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
+    // The real store copies itself and groups its own writes; what a rolled-back group touched
+    // is remembered as it was before, which still holds.
+    engine::AsideCopy CopyAside(const std::string& label) override { return real.CopyAside(label); }
+    void BeginWrites() override { real.BeginWrites(); }
+    bool CommitWrites() override { return real.CommitWrites(); }
+    void RollbackWrites() override { real.RollbackWrites(); }
 
     // A memory store holding every touched key as it was at the start.
     std::unique_ptr<engine::PreferenceStore> StartCopy() const;

@@ -15,9 +15,9 @@
 #include "app/InputScript.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/sdl/SdlAudioOutput.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/sdl/EventPump.h"
 #include "engine/platform/sdl/OpenUrl.h"
 #include "engine/platform/sdl/Window.h"
@@ -272,6 +272,10 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
     const int status = session.Finish();
     if (!session.failure().empty()) std::fprintf(stderr, "%s\n", session.failure().c_str());
     if (timed && !clock.Write(options.frameTimesPath)) return 1;
+    if (const std::string failed = session.FinishReport(); !failed.empty()) {
+        std::fprintf(stderr, "%s\n", failed.c_str());
+        return status == 0 ? 1 : status;
+    }
     return status;
 }
 

@@ -4,6 +4,7 @@
 #include "app/GameIcon.h"
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
+#include "app/PathChecks.h"
 #include "app/WindowedRun.h"
 #include "engine/platform/FileLocations.h"
 #include "engine/platform/LogOutput.h"
@@ -33,6 +34,11 @@ int main(int argc, char** argv) {
         options.logPath == "-"    ? engine::LogOutput::ToTerminal()
         : options.logPath.empty() ? engine::LogOutput::ToFile(engine::DefaultLogPath(), true)
                                   : engine::LogOutput::ToFile(options.logPath, false);
+
+    if (const std::string problem = app::CheckPaths(options); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return 2;
+    }
     if (!options.headless) return app::RunWindowed(options);
     return app::RunHeadless(options);
 }

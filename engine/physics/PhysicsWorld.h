@@ -46,6 +46,8 @@ class PhysicsWorld : public SceneSystem {
     // are not handed to Bullet's near phase, which would find nothing and keep nothing for them
     // (see NearPhase.h). Off hands every pair to Bullet, for comparison; the results are the same.
     bool passOverFarPairs = true;
+    // The world's named layers, which its queries' masks are made from.
+    LayerTable layers;
 
     void FixedStep(float dt) override;
 

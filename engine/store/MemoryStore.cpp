@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <variant>
 
 #include "engine/store/PreferenceStore.h"
@@ -34,8 +35,39 @@ class MemoryStore final : public PreferenceStore {
 
     void DeleteKey(const std::string& key) override { values.erase(key); }
 
+    // Nothing is on disk to copy, so a change may go ahead.
+    AsideCopy CopyAside(const std::string&) override { return {}; }
+
+    void BeginWrites() override {
+        if (depth++ == 0) {
+            before = values;
+            dropped = false;
+        }
+    }
+
+    bool CommitWrites() override {
+        if (depth == 0) return false;
+        if (--depth > 0) return !dropped;
+        if (dropped) values = std::move(*before);
+        before.reset();
+        return !dropped;
+    }
+
+    void RollbackWrites() override {
+        if (depth == 0) return;
+        dropped = true;
+        if (--depth > 0) return;
+        values = std::move(*before);
+        before.reset();
+    }
+
   private:
-    std::map<std::string, std::variant<int, std::string>, std::less<>> values;
+    using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
+    Values values;
+    // The values as they were when the outermost group began.
+    std::optional<Values> before;
+    int depth = 0;
+    bool dropped = false;
 };
 
 }  // namespace

@@ -1,7 +1,12 @@
-#include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/store/AsideName.h"
 #include "engine/store/SqliteStore.h"
 
 namespace engine {
@@ -14,27 +19,49 @@ constexpr const char* kMemoryOnly = "; progress will not be kept after this run"
 // would be replayed into a fresh one, so it travels with the file it belongs to.
 constexpr const char* kSidecars[] = {"-journal", "-wal", "-shm"};
 
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-
 bool Exists(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
+    return PathTaken(path);
 }
 
-// A name beside file that nothing holds yet: "<file>.corrupt-<stamp>", then "-2", "-3", ...
-fs::path FreeAsideName(const fs::path& file) {
-    const std::string base = file.string() + ".corrupt-" + UtcStamp();
-    fs::path candidate = base;
-    for (int n = 2; Exists(candidate) || Exists(candidate.string() + "-journal"); ++n)
-        candidate = base + "-" + std::to_string(n);
-    return candidate;
+// What stands at path when it is something other than a plain file, such as "a folder";
+// empty for a plain file or nothing at all. Links are followed: the store is what they name.
+std::string NotAPlainFile(const fs::path& path) {
+    std::error_code ec;
+    switch (fs::status(path, ec).type()) {
+        case fs::file_type::not_found:
+        case fs::file_type::none:
+        case fs::file_type::regular:
+            return "";
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::character:
+            return "a character device";
+        case fs::file_type::block:
+            return "a block device";
+        case fs::file_type::fifo:
+            return "a named pipe";
+        case fs::file_type::socket:
+            return "a socket";
+        default:
+            return "not a plain file";
+    }
+}
+
+// Only a plain file is ever renamed, never a link (which would leave its file behind).
+bool IsPlainFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(path, ec));
+}
+
+// The reason the file cannot even be read by this user, or empty when it can (or is absent).
+// A permission problem is not damage: the file stays as it is.
+std::string PermissionProblem(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0) {
+        ::close(fd);
+        return "";
+    }
+    return errno == EACCES || errno == EPERM ? std::strerror(errno) : "";
 }
 
 // Renames file (and its sidecars) to aside; nothing is ever deleted.
@@ -63,6 +90,19 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const fs::path& file) {
         }
     }
 
+    // Checked before SQLite touches it: a pipe would hang the first read, and a device would
+    // take writes that keep nothing.
+    if (const std::string kind = NotAPlainFile(file); !kind.empty()) {
+        Log::Error("Saved progress " + file.string() + " is " + kind +
+                   ", not a saved-progress file; it is left as it is" + kMemoryOnly);
+        return MakeMemoryStore();
+    }
+    if (const std::string denied = PermissionProblem(file); !denied.empty()) {
+        Log::Error("Saved progress " + file.string() + " cannot be opened: permission denied (" +
+                   denied + "); it is left as it is" + kMemoryOnly);
+        return MakeMemoryStore();
+    }
+
     SqliteStore::OpenResult opened = SqliteStore::Open(file);
     if (opened.store) {
         if (opened.store->IsReadOnly())
@@ -81,8 +121,14 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const fs::path& file) {
                    ")" + kMemoryOnly);
         return MakeMemoryStore();
     }
+    if (!IsPlainFile(file)) {
+        Log::Error("Saved progress " + file.string() +
+                   " is a link to a file that is not a store (" + opened.reason +
+                   "); it is left as it is" + kMemoryOnly);
+        return MakeMemoryStore();
+    }
 
-    const fs::path aside = FreeAsideName(file);
+    const fs::path aside = FreeAsideName(file, "corrupt");
     if (std::error_code ec = MoveAside(file, aside)) {
         Log::Error("Saved progress " + file.string() + " is unreadable (" + opened.reason +
                    ") and could not be moved to " + aside.string() + " (" + ec.message() + ")" +

@@ -2,7 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <limits>
+
+#include "engine/store/AsideName.h"
 
 #include "engine/core/Log.h"
 
@@ -13,6 +20,9 @@ void SqliteCloser::operator()(sqlite3* db) const {
 }
 void SqliteFinalizer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
+}
+void SqliteBackupFinisher::operator()(sqlite3_backup* backup) const {
+    sqlite3_backup_finish(backup);
 }
 
 namespace {
@@ -220,9 +230,86 @@ void SqliteStore::DeleteKey(const std::string& key) {
 }
 
 void SqliteStore::RunWrite(sqlite3_stmt* statement, const std::string& key, bool bound) {
+    if (groupDepth > 0 && groupFailed) {
+        Log::Error("Saved progress could not be written for " + key +
+                   ": an earlier write of the same group failed");
+        return;
+    }
     // Outside an explicit transaction each statement commits (and syncs) before step returns.
     if (bound && sqlite3_step(statement) == SQLITE_DONE) return;
     Log::Error("Saved progress could not be written for " + key + ": " + sqlite3_errmsg(db.get()));
+    if (groupDepth > 0) groupFailed = true;
+}
+
+void SqliteStore::BeginWrites() {
+    if (groupDepth++ > 0) return;
+    groupFailed = false;
+    // IMMEDIATE takes the write lock now, so no other program can slip in between the writes.
+    if (sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    Log::Error(std::string("Saved progress could not begin a group of writes: ") +
+               sqlite3_errmsg(db.get()));
+    groupFailed = true;
+}
+
+bool SqliteStore::CommitWrites() {
+    if (groupDepth == 0) return false;
+    if (--groupDepth > 0) return !groupFailed;
+    if (groupFailed) {
+        EndTransaction("ROLLBACK");
+        groupFailed = false;
+        return false;
+    }
+    if (EndTransaction("COMMIT")) return true;
+    EndTransaction("ROLLBACK");
+    return false;
+}
+
+void SqliteStore::RollbackWrites() {
+    if (groupDepth == 0) return;
+    groupFailed = true;
+    if (--groupDepth > 0) return;
+    EndTransaction("ROLLBACK");
+    groupFailed = false;
+}
+
+bool SqliteStore::EndTransaction(const char* sql) {
+    // A failed write may already have ended the transaction; then there is nothing to end.
+    if (sqlite3_get_autocommit(db.get())) return std::strcmp(sql, "COMMIT") != 0;
+    if (sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    Log::Error(std::string("Saved progress could not end a group of writes (") + sql +
+               "): " + sqlite3_errmsg(db.get()));
+    return false;
+}
+
+AsideCopy SqliteStore::CopyAside(const std::string& label) {
+    const char* name = sqlite3_db_filename(db.get(), "main");
+    if (!name || !*name) return {};
+    const std::filesystem::path aside = FreeAsideName(name, label);
+    // Made here, exclusively, so that nothing already at that name is ever replaced.
+    const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return {false, aside.string(), std::strerror(errno)};
+    ::close(fd);
+
+    std::string failure;
+    {
+        sqlite3* raw = nullptr;
+        const int opened = sqlite3_open_v2(aside.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        SqliteDb copy(raw);
+        if (opened == SQLITE_OK) {
+            SqliteBackup backup(sqlite3_backup_init(copy.get(), "main", db.get(), "main"));
+            if (backup) {
+                const int stepped = sqlite3_backup_step(backup.get(), -1);
+                const int finished = sqlite3_backup_finish(backup.release());
+                if (stepped == SQLITE_DONE && finished == SQLITE_OK)
+                    return {true, aside.string(), ""};
+            }
+        }
+        failure = copy ? sqlite3_errmsg(copy.get()) : sqlite3_errstr(opened);
+    }
+    // Only the half-made copy goes; the store itself is untouched.
+    std::error_code ec;
+    std::filesystem::remove(aside, ec);
+    return {false, aside.string(), failure};
 }
 
 }  // namespace engine

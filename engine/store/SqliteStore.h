@@ -8,6 +8,7 @@
 // Kept opaque here so that only engine sources see the SQLite headers.
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_backup;
 
 namespace engine {
 
@@ -19,12 +20,18 @@ struct SqliteCloser {
 struct SqliteFinalizer {
     void operator()(sqlite3_stmt* statement) const;
 };
+// Finishes a page-by-page copy between two connections.
+struct SqliteBackupFinisher {
+    void operator()(sqlite3_backup* backup) const;
+};
 using SqliteDb = std::unique_ptr<sqlite3, SqliteCloser>;
+using SqliteBackup = std::unique_ptr<sqlite3_backup, SqliteBackupFinisher>;
 using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalizer>;
 
 // The preference store in one SQLite file: table prefs (key TEXT PRIMARY KEY, value), integers
 // as INTEGER and strings as TEXT, so `sqlite3 FILE 'select * from prefs'` shows the progress.
-// Every write is its own committed, synced transaction before the call returns.
+// Every write outside a StoreTransaction is its own committed, synced transaction before the
+// call returns; a group of writes is one transaction (BEGIN IMMEDIATE ... COMMIT).
 class SqliteStore final : public PreferenceStore {
     struct Key {
         explicit Key() = default;
@@ -64,6 +71,14 @@ class SqliteStore final : public PreferenceStore {
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
 
+    // Copies the database page by page into a new file beside it, so the copy is the store as
+    // it stands between writes.
+    AsideCopy CopyAside(const std::string& label) override;
+
+    void BeginWrites() override;
+    bool CommitWrites() override;
+    void RollbackWrites() override;
+
   private:
     // Prepares the statements; false (with reason) when the prefs table is not of our shape.
     bool Prepare(std::string& reason);
@@ -73,12 +88,20 @@ class SqliteStore final : public PreferenceStore {
     // Runs a write whose values are bound (bound false when binding them failed), logging a
     // failure either way.
     void RunWrite(sqlite3_stmt* statement, const std::string& key, bool bound);
+    // Ends the open transaction with the given statement; false (logged) when it fails.
+    bool EndTransaction(const char* sql);
 
     // Declared after db so they are finalized before the connection closes.
     SqliteDb db;
     SqliteStatement selectValue;
     SqliteStatement upsertValue;
     SqliteStatement deleteValue;
+    // Nesting depth of the write groups; the outermost one holds the SQLite transaction.
+    int groupDepth = 0;
+    // A write of the open group failed (or the group could not begin): the group is dropped at
+    // its end, and its later writes are not tried, since a failed statement may already have
+    // ended the transaction and they would each commit on their own.
+    bool groupFailed = false;
 };
 
 // The game's store at file: creates the folder and the file as needed. A file that cannot be

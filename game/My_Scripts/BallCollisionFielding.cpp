@@ -15,7 +15,7 @@ void BallCollision::FindFielderAndMakeThemPersueBall() {
     // touched on the way, is a candidate; distance does not decide.
     auto& world = scene().System<engine::PhysicsWorld>();
     const auto hits = world.SphereCastAll(transform().position(), 75, transform().forward(), 2.1f,
-                                          engine::LayerMask::GetMask({"FielderMask"}),
+                                          world.layers.GetMask({"FielderMask"}),
                                           engine::QueryTriggerInteraction::Collide);
     if (hits.empty()) return;
     Transform* picked = GetNearbyFielder(hits);

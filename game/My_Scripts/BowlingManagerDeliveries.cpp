@@ -173,79 +173,198 @@ using BM = BowlingManager;
 using Bat = BatsmanManager;
 
 void BM::BowlForCoverDrive_01() {
-    Bowl({"Left : Bowling for CoverDrive", &Bat::batAnimationTrigger_LeftPos_CoverShot01,
-          &BM::targetNearStump_Left_CoverDrive_01, 0.6f, 0.9f, -2.15f, -3.3f, 2, 1, false,
-          "CoverDrive_01", "CoverDrive_01"});
+    Bowl({.log = "Left : Bowling for CoverDrive",
+          .trigger = &Bat::batAnimationTrigger_LeftPos_CoverShot01,
+          .target = &BM::targetNearStump_Left_CoverDrive_01,
+          .xMin = 0.6f,
+          .xMax = 0.9f,
+          .zMin = -2.15f,
+          .zMax = -3.3f,
+          .power = 2,
+          .quadrant = 1,
+          .twoQuadrants = false,
+          .anim = "CoverDrive_01",
+          .alternateAnim = "CoverDrive_01"});
 }
 
 void BM::BowlForFlickShot() {
-    Bowl({"Left : Bowling for Flick Shot", &Bat::batAnimationTrigger_LeftPos_FlickShot,
-          &BM::targetNearStump_Left_FlickShot, 0.7f, 0.8f, -4.15f, -4, kStrong, 0, false,
-          "FlickShot_01", "FlickShot_01"});
+    Bowl({.log = "Left : Bowling for Flick Shot",
+          .trigger = &Bat::batAnimationTrigger_LeftPos_FlickShot,
+          .target = &BM::targetNearStump_Left_FlickShot,
+          .xMin = 0.7f,
+          .xMax = 0.8f,
+          .zMin = -4.15f,
+          .zMax = -4,
+          .power = kStrong,
+          .quadrant = 0,
+          .twoQuadrants = false,
+          .anim = "FlickShot_01",
+          .alternateAnim = "FlickShot_01"});
 }
 
 void BM::BowlForHook() {
-    Bowl({"Left : Bowling for Hook", &Bat::batAnimationTrigger_LeftPos_Hook,
-          &BM::targetNearStump_Left_Hook, 1.2f, 1.2f, -1.95f, -1.95f, kStrong, 0, true, "Hook",
-          "StraightDrive_03"});
+    Bowl({.log = "Left : Bowling for Hook",
+          .trigger = &Bat::batAnimationTrigger_LeftPos_Hook,
+          .target = &BM::targetNearStump_Left_Hook,
+          .xMin = 1.2f,
+          .xMax = 1.2f,
+          .zMin = -1.95f,
+          .zMax = -1.95f,
+          .power = kStrong,
+          .quadrant = 0,
+          .twoQuadrants = true,
+          .anim = "Hook",
+          .alternateAnim = "StraightDrive_03"});
 }
 
 void BM::BowlForLegGlance() {
-    Bowl({"Left : Bowling for leg Glance", &Bat::batAnimationTrigger_LeftPos_LegGlance,
-          &BM::targetNearStump_Left_LegGlance, 0.7f, 1.2f, -0.35f, -0.3f, 2, 0, false, "LegGlance",
-          "LegGlance"});
+    Bowl({.log = "Left : Bowling for leg Glance",
+          .trigger = &Bat::batAnimationTrigger_LeftPos_LegGlance,
+          .target = &BM::targetNearStump_Left_LegGlance,
+          .xMin = 0.7f,
+          .xMax = 1.2f,
+          .zMin = -0.35f,
+          .zMax = -0.3f,
+          .power = 2,
+          .quadrant = 0,
+          .twoQuadrants = false,
+          .anim = "LegGlance",
+          .alternateAnim = "LegGlance"});
 }
 
 void BM::BowlForHelicaptorShot() {
-    Bowl({"Left : Bowling for Helicoptor Shot", &Bat::batAnimationTrigger_LeftPos_Helicaptor,
-          &BM::targetNearStump_Left_HelicoptorShot, 0.7f, 1.2f, 0.15f, 0.3f, kStrong, 1, false,
-          "HelicaptorShot_01", "HelicaptorShot_01"});
+    Bowl({.log = "Left : Bowling for Helicoptor Shot",
+          .trigger = &Bat::batAnimationTrigger_LeftPos_Helicaptor,
+          .target = &BM::targetNearStump_Left_HelicoptorShot,
+          .xMin = 0.7f,
+          .xMax = 1.2f,
+          .zMin = 0.15f,
+          .zMax = 0.3f,
+          .power = kStrong,
+          .quadrant = 1,
+          .twoQuadrants = false,
+          .anim = "HelicaptorShot_01",
+          .alternateAnim = "HelicaptorShot_01"});
 }
 
 void BM::BowlForPull() {
-    Bowl({"Left : Bowling for pull", &Bat::batAnimationTrigger_LeftPos_Pull,
-          &BM::targetNearStump_Left_Pull_Pos, 1, 1, -2, -2, 2, 0, true, "Pull", "Pull"});
+    Bowl({.log = "Left : Bowling for pull",
+          .trigger = &Bat::batAnimationTrigger_LeftPos_Pull,
+          .target = &BM::targetNearStump_Left_Pull_Pos,
+          .xMin = 1,
+          .xMax = 1,
+          .zMin = -2,
+          .zMax = -2,
+          .power = 2,
+          .quadrant = 0,
+          .twoQuadrants = true,
+          .anim = "Pull",
+          .alternateAnim = "Pull"});
 }
 
 void BM::BowlForSweep() {
-    Bowl({"Left : Bowling for Sweep", &Bat::batAnimationTrigger_LeftPos_Sweep,
-          &BM::targetNearStump_Left_Sweep, 1, 1, -2.35f, -2.7f, 3, 4, false, "Sweep", "Sweep"});
+    Bowl({.log = "Left : Bowling for Sweep",
+          .trigger = &Bat::batAnimationTrigger_LeftPos_Sweep,
+          .target = &BM::targetNearStump_Left_Sweep,
+          .xMin = 1,
+          .xMax = 1,
+          .zMin = -2.35f,
+          .zMax = -2.7f,
+          .power = 3,
+          .quadrant = 4,
+          .twoQuadrants = false,
+          .anim = "Sweep",
+          .alternateAnim = "Sweep"});
 }
 
 void BM::BowlForOnDrive_02() {
-    Bowl({"Right : Bowling for OnDrive", &Bat::batAnimationTrigger_RightPos_OnDrive_02,
-          &BM::targetNearStump_Right_OnDrive_02_pos, -1.5f, -1, -1.2f, 0.35f, 1, 3, false,
-          "OnDrive_02", "Pull"});
+    Bowl({.log = "Right : Bowling for OnDrive",
+          .trigger = &Bat::batAnimationTrigger_RightPos_OnDrive_02,
+          .target = &BM::targetNearStump_Right_OnDrive_02_pos,
+          .xMin = -1.5f,
+          .xMax = -1,
+          .zMin = -1.2f,
+          .zMax = 0.35f,
+          .power = 1,
+          .quadrant = 3,
+          .twoQuadrants = false,
+          .anim = "OnDrive_02",
+          .alternateAnim = "Pull"});
 }
 
 void BM::BowlForLateCut() {
-    Bowl({"Right : Bowling for LateCut", &Bat::batAnimationTrigger_RightPos_LateCut,
-          &BM::targetNearStump_Right_LateCut_pos, -1.5f, -0.5f, 1.2f, 1.95f, kStrong, 2, true,
-          "LateCut", "Pull"});
+    Bowl({.log = "Right : Bowling for LateCut",
+          .trigger = &Bat::batAnimationTrigger_RightPos_LateCut,
+          .target = &BM::targetNearStump_Right_LateCut_pos,
+          .xMin = -1.5f,
+          .xMax = -0.5f,
+          .zMin = 1.2f,
+          .zMax = 1.95f,
+          .power = kStrong,
+          .quadrant = 2,
+          .twoQuadrants = true,
+          .anim = "LateCut",
+          .alternateAnim = "Pull"});
 }
 
 void BM::BowlForCoverDrive_02() {
-    Bowl({"Right : Bowling for Cover Drive", &Bat::batAnimationTrigger_RightPos_CoverDrive_02,
-          &BM::targetNearStump_Right_CoverDrive_02_Pos, -1.5f, -0.5f, -3.55f, 0.3f, 3, 2, false,
-          "CoverDrive_02", "CoverDrive_02"});
+    Bowl({.log = "Right : Bowling for Cover Drive",
+          .trigger = &Bat::batAnimationTrigger_RightPos_CoverDrive_02,
+          .target = &BM::targetNearStump_Right_CoverDrive_02_Pos,
+          .xMin = -1.5f,
+          .xMax = -0.5f,
+          .zMin = -3.55f,
+          .zMax = 0.3f,
+          .power = 3,
+          .quadrant = 2,
+          .twoQuadrants = false,
+          .anim = "CoverDrive_02",
+          .alternateAnim = "CoverDrive_02"});
 }
 
 void BM::BowlForDefence() {
-    Bowl({"Right : Bowling for Defence", &Bat::batAnimationTrigger_RightPos_Defence,
-          &BM::targetNearStump_Right_Defence, -1, -0.5f, -5.55f, -3.3f, 1.6f, 3, false, "Defence",
-          "Sweep"});
+    Bowl({.log = "Right : Bowling for Defence",
+          .trigger = &Bat::batAnimationTrigger_RightPos_Defence,
+          .target = &BM::targetNearStump_Right_Defence,
+          .xMin = -1,
+          .xMax = -0.5f,
+          .zMin = -5.55f,
+          .zMax = -3.3f,
+          .power = 1.6f,
+          .quadrant = 3,
+          .twoQuadrants = false,
+          .anim = "Defence",
+          .alternateAnim = "Sweep"});
 }
 
 void BM::BowlForSquareCut_01() {
-    Bowl({"Right : Bowling for Square Cut", &Bat::batAnimationTrigger_RightPos_SquareCut_01,
-          &BM::targetNearStump_Right_SquereCut_01, -1.5f, -1.5f, -5.55f, -5.55f, kStrong, 3, false,
-          "SquereCut_01", "SquereCut_01"});
+    Bowl({.log = "Right : Bowling for Square Cut",
+          .trigger = &Bat::batAnimationTrigger_RightPos_SquareCut_01,
+          .target = &BM::targetNearStump_Right_SquereCut_01,
+          .xMin = -1.5f,
+          .xMax = -1.5f,
+          .zMin = -5.55f,
+          .zMax = -5.55f,
+          .power = kStrong,
+          .quadrant = 3,
+          .twoQuadrants = false,
+          .anim = "SquereCut_01",
+          .alternateAnim = "SquereCut_01"});
 }
 
 void BM::BowlForUpperCut_01() {
-    Bowl({"Right : Bowling for UpperCut", &Bat::batAnimationTrigger_RightPos_UpperCut_01,
-          &BM::targetNearStump_Right_UpperCut_01, -1, -0.5f, -4.25f, -3.75f, 1, 2, true,
-          "SquereCut_01", nullptr});
+    Bowl({.log = "Right : Bowling for UpperCut",
+          .trigger = &Bat::batAnimationTrigger_RightPos_UpperCut_01,
+          .target = &BM::targetNearStump_Right_UpperCut_01,
+          .xMin = -1,
+          .xMax = -0.5f,
+          .zMin = -4.25f,
+          .zMax = -3.75f,
+          .power = 1,
+          .quadrant = 2,
+          .twoQuadrants = true,
+          .anim = "SquereCut_01",
+          .alternateAnim = nullptr});
 }
 
 void BM::BowlForOnDrive() {

@@ -7,6 +7,7 @@
 #include "game/My_Scripts/DressingRoom.h"
 #include "game/My_Scripts/OverManager.h"
 #include "game/My_Scripts/PlayerPrefsX.h"
+#include "game/My_Scripts/PrefsKeys.h"
 
 namespace game {
 
@@ -52,33 +53,37 @@ void ChallengeCreator::CreateAndLoadChallenges() {
 }
 
 void ChallengeCreator::GetChallenges() {
-    totalNoOfChallenges = prefs().HasKey("NoOfChallenges") ? prefs().GetInt("NoOfChallenges") : 9;
-    targetRuns = PlayerPrefsX::GetIntArray(prefs(), "targetRuns");
-    targetCategory = PlayerPrefsX::GetStringArray(prefs(), "targetCategory");
-    targetRemainingWickets = PlayerPrefsX::GetIntArray(prefs(), "targetRemainingWickets");
-    targetRemainingOvers = PlayerPrefsX::GetIntArray(prefs(), "targetRemainingOvers");
-    targetCurrentRuns = PlayerPrefsX::GetIntArray(prefs(), "targetCurrentRuns");
-    challengesStatus = PlayerPrefsX::GetStringArray(prefs(), "challengesStatus");
+    const bool listStored = prefs().HasKey(PrefsKey::NoOfChallenges);
+    totalNoOfChallenges = listStored ? prefs().GetInt(PrefsKey::NoOfChallenges) : 9;
+    targetRuns = PlayerPrefsX::GetIntArray(prefs(), PrefsKey::targetRuns);
+    targetCategory = PlayerPrefsX::GetStringArray(prefs(), PrefsKey::targetCategory);
+    targetRemainingWickets = PlayerPrefsX::GetIntArray(prefs(), PrefsKey::targetRemainingWickets);
+    targetRemainingOvers = PlayerPrefsX::GetIntArray(prefs(), PrefsKey::targetRemainingOvers);
+    targetCurrentRuns = PlayerPrefsX::GetIntArray(prefs(), PrefsKey::targetCurrentRuns);
+    challengesStatus = PlayerPrefsX::GetStringArray(prefs(), PrefsKey::challengesStatus);
+    // Past this point the list holds only what the game itself writes.
+    if (listStored) RepairDamagedList();
 }
 
 void ChallengeCreator::CreateAndStoreChallenges() {
     // The count alone says whether a list exists; without it any stale arrays are replaced.
-    if (prefs().HasKey("NoOfChallenges")) return;
-    const size_t count = static_cast<size_t>(std::max(totalNoOfChallenges, 0));
+    if (prefs().HasKey(PrefsKey::NoOfChallenges)) return;
+    const size_t count = static_cast<size_t>(std::clamp(totalNoOfChallenges, 0, kMaxChallenges));
     ResizeRecords(count);
     for (size_t i = 0; i < count; ++i) GenerateChallenge(i);
-    StoreRecordArrays();
-    prefs().SetInt("NoOfChallenges", static_cast<int>(count));
-    PlayerPrefsX::SetStringArray(prefs(), "challengesStatus", challengesStatus);
+    totalNoOfChallenges = static_cast<int>(count);
+    StoreWholeList();
 }
 
 void ChallengeCreator::AddNewChallenges(int count) {
     // A negative count would cut stored challenges off the list.
     if (count <= 0) return;
     GetChallenges();
-    const int stored = prefs().GetInt("NoOfChallenges");
+    const int stored = totalNoOfChallenges;
+    if (count > kMaxChallenges - stored) return;
     totalNoOfChallenges = stored + count;
-    prefs().SetInt("NoOfChallenges", totalNoOfChallenges);
+    StoreTransaction group(prefs());
+    prefs().SetInt(PrefsKey::NoOfChallenges, totalNoOfChallenges);
 
     // A stored entry missing from any array (a damaged store) cannot be kept whole, so from the
     // first such entry on every challenge is drawn anew and the arrays keep one length.
@@ -90,7 +95,8 @@ void ChallengeCreator::AddNewChallenges(int count) {
     ResizeRecords(total);
     for (size_t i = whole; i < total; ++i) GenerateChallenge(i);
     StoreRecordArrays();
-    PlayerPrefsX::SetStringArray(prefs(), "challengesStatus", challengesStatus);
+    PlayerPrefsX::SetStringArray(prefs(), PrefsKey::challengesStatus, challengesStatus);
+    group.Commit();
     GetChallenges();
 }
 
@@ -119,11 +125,21 @@ void ChallengeCreator::GenerateChallenge(size_t i) {
 }
 
 void ChallengeCreator::StoreRecordArrays() {
-    PlayerPrefsX::SetIntArray(prefs(), "targetRuns", targetRuns);
-    PlayerPrefsX::SetStringArray(prefs(), "targetCategory", targetCategory);
-    PlayerPrefsX::SetIntArray(prefs(), "targetRemainingWickets", targetRemainingWickets);
-    PlayerPrefsX::SetIntArray(prefs(), "targetRemainingOvers", targetRemainingOvers);
-    PlayerPrefsX::SetIntArray(prefs(), "targetCurrentRuns", targetCurrentRuns);
+    PlayerPrefsX::SetIntArray(prefs(), PrefsKey::targetRuns, targetRuns);
+    PlayerPrefsX::SetStringArray(prefs(), PrefsKey::targetCategory, targetCategory);
+    PlayerPrefsX::SetIntArray(prefs(), PrefsKey::targetRemainingWickets, targetRemainingWickets);
+    PlayerPrefsX::SetIntArray(prefs(), PrefsKey::targetRemainingOvers, targetRemainingOvers);
+    PlayerPrefsX::SetIntArray(prefs(), PrefsKey::targetCurrentRuns, targetCurrentRuns);
+}
+
+void ChallengeCreator::StoreWholeList() {
+    // One transaction, in the order the list has always been written: a crash or a failed
+    // write leaves the whole list or none of it, never a count without its statuses.
+    StoreTransaction group(prefs());
+    StoreRecordArrays();
+    prefs().SetInt(PrefsKey::NoOfChallenges, totalNoOfChallenges);
+    PlayerPrefsX::SetStringArray(prefs(), PrefsKey::challengesStatus, challengesStatus);
+    group.Commit();
 }
 
 int ChallengeCreator::GetTargetRuns(const std::string& word) {

@@ -85,6 +85,9 @@ class ChallengeCreator : public Component {
     int GetTargetRuns(const std::string& difficulty, int overs);
     int GetRandomFullMatchTargetRun();
 
+    // The most challenges a list holds; a stored count beyond it was not written by the game.
+    static constexpr int kMaxChallenges = 10000;
+
   private:
     // A whole number from a to b, both included.
     int RandInclusive(int a, int b);
@@ -94,6 +97,11 @@ class ChallengeCreator : public Component {
     // Draws challenge i of the record arrays anew, with an empty status.
     void GenerateChallenge(size_t i);
     void StoreRecordArrays();
+    // Stores the five record arrays, the count and the statuses as one group of writes.
+    void StoreWholeList();
+    // Checks the loaded list against what the game writes; a damaged one is copied aside,
+    // keeps the challenges every array holds whole and draws the rest anew, then is stored.
+    void RepairDamagedList();
 };
 
 }  // namespace game

@@ -1,9 +1,9 @@
 // The result screens, pause and exit, leaving a match, and the rating prompt.
 #include "engine/anim/Animation.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/My_Scripts/BallCollision.h"
 #include "game/My_Scripts/BowlingManager.h"

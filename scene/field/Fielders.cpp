@@ -9,7 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/AssetStore.h"
 #include "game/My_Scripts/BallCollision.h"
 #include "game/My_Scripts/BowlingManager.h"
@@ -109,7 +109,8 @@ Fielders BuildFielders(engine::Scene& scene, const pitch::Pitch& pitch) {
     BuildSpots(scene, *built.manager, spots);
 
     engine::Transform* ball = pitch.ball ? &pitch.ball->transform : nullptr;
-    const int fielderLayer = engine::LayerMask::NameToLayer("FielderMask");
+    // The one place the game's layer is named to the physics world.
+    const int fielderLayer = scene.System<engine::PhysicsWorld>().layers.AddLayer("FielderMask");
     for (int i = 0; i < kFielderCount; ++i) {
         auto& root = scene.CreateObject("Fielder_" + std::to_string(i + 1));
         root.tag = "Fielder";

@@ -4,7 +4,7 @@
 
 #include "BallFixture.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/My_Scripts/FielderMovement.h"
 #include "game/My_Scripts/MinorScripts/FielderAnimationTrigger.h"
 
@@ -24,7 +24,7 @@ Fielder AddFielder(BallFixture& fx, const std::string& name, const Vec3& spot,
     Fielder f;
     f.root = &fx.scene.CreateObject(name);
     f.root->transform.SetPosition(spot);
-    f.root->layer = engine::LayerMask::NameToLayer(layer);
+    f.root->layer = fx.scene.System<engine::PhysicsWorld>().layers.AddLayer(layer);
     auto& body = f.root->AddComponent<engine::CapsuleCollider>();
     body.isTrigger = true;
     f.movement = &f.root->AddComponent<FielderMovement>();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/My_Scripts/PlayerPrefsX.h"
 #include "tests/game/GameFixture.h"
@@ -130,15 +131,19 @@ TEST(ChallengeGeneration, WithoutTheCountAFreshListReplacesStaleArrays) {
     EXPECT_EQ(PlayerPrefsX::GetStringArray(*store, "challengesStatus"), Strings(9, ""));
 }
 
-TEST(ChallengeGeneration, AStoredCountDecidesHowManyAreMadeOnlyWhenItIsAbsent) {
+TEST(ChallengeGeneration, AStoredCountDecidesTheLengthOfTheListLoaded) {
     auto store = engine::MakeMemoryStore();
     { GameFixture first(5, store.get()); }
     store->SetInt("NoOfChallenges", 9);
     PlayerPrefsX::SetIntArray(*store, "targetRuns", {200, 300});
+    engine::LogCapture quiet;
     GameFixture second(5, store.get());
-    // The list is loaded as it is; nothing regenerates it.
-    EXPECT_EQ(second.challengeCreator->targetRuns, (Ints{200, 300}));
-    EXPECT_EQ(second.challengeCreator->totalNoOfChallenges, 2);
+    // Nothing regenerates the list: the two targets stay, and the challenges the short array
+    // lacks are completed to the stored count.
+    ASSERT_EQ(second.challengeCreator->targetRuns.size(), 9u);
+    EXPECT_EQ(second.challengeCreator->targetRuns[0], 200);
+    EXPECT_EQ(second.challengeCreator->targetRuns[1], 300);
+    EXPECT_EQ(second.challengeCreator->totalNoOfChallenges, 9);
 }
 
 // ---------------------------------------------------------------------------------------------

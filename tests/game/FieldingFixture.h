@@ -10,7 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/My_Scripts/FielderMovement.h"
 #include "game/My_Scripts/FieldingPositionsManager.h"
 #include "game/My_Scripts/MinorScripts/FielderAnimationTrigger.h"
@@ -110,7 +110,7 @@ class FieldingFixture : public BallFixture {
         body.center = {0, 0.9f, 0};
         body.radius = 0.4f;
         body.height = 1.8f;
-        f.root->layer = engine::LayerMask::NameToLayer("FielderMask");
+        f.root->layer = scene.System<engine::PhysicsWorld>().layers.AddLayer("FielderMask");
 
         auto& hips = scene.CreateObject("Hips", &f.root->transform);
         hips.transform.SetLocalPosition({0, 0.95f, 0});

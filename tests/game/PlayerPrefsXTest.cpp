@@ -218,6 +218,10 @@ class RefusingStore : public engine::PreferenceStore {
     }
     void SetString(const std::string&, const std::string&) override {}
     void DeleteKey(const std::string&) override {}
+    engine::AsideCopy CopyAside(const std::string&) override { return {false, "", "gone"}; }
+    void BeginWrites() override {}
+    bool CommitWrites() override { return false; }
+    void RollbackWrites() override {}
 
   private:
     std::unique_ptr<engine::PreferenceStore> inner = engine::MakeMemoryStore();

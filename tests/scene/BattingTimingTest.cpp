@@ -122,28 +122,36 @@ class Innings {
     game::BallCollision* ball = nullptr;
 };
 
-TEST(BattingTiming, ASwipeOnTheDeliverysSideMeetsTheBall) {
-    int deliveries = 0;
+// One routine per test, so that ctest spreads the 108 fresh stadiums over the cores. Each
+// routine's swipes meet the ball all but once at most.
+class BattingTimingRoutine : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(BattingTimingRoutine, ASwipeOnTheDeliverysSideMeetsTheBall) {
+    const size_t r = GetParam();
+    const Routine& routine = kRoutines[r];
     int hits = 0;
     std::ostringstream misses;
-    for (size_t r = 0; r < std::size(kRoutines); ++r) {
-        const Routine& routine = kRoutines[r];
-        for (int i = 0; i < kDeliveriesPerRoutine; ++i) {
-            // A fresh stadium for every delivery, so what followed the last ball (a catch, the
-            // wicket panel, the next batsman walking in) cannot get in the way of this one.
-            Innings innings(static_cast<std::uint32_t>(1000 + 100 * r + i));
-            std::string why;
-            ++deliveries;
-            if (innings.Deliver(routine, why))
-                ++hits;
-            else
-                misses << "  " << routine.side << " " << routine.index << " #" << i << ": " << why
-                       << "\n";
-        }
+    for (int i = 0; i < kDeliveriesPerRoutine; ++i) {
+        // A fresh stadium for every delivery, so what followed the last ball (a catch, the
+        // wicket panel, the next batsman walking in) cannot get in the way of this one.
+        Innings innings(static_cast<std::uint32_t>(1000 + 100 * r + i));
+        std::string why;
+        if (innings.Deliver(routine, why))
+            ++hits;
+        else
+            misses << "  " << routine.side << " " << routine.index << " #" << i << ": " << why
+                   << "\n";
     }
-    EXPECT_GE(hits * 100, deliveries * 95) << hits << " of " << deliveries << " met\n"
-                                           << misses.str();
+    EXPECT_GE(hits, kDeliveriesPerRoutine - 1)
+        << hits << " of " << kDeliveriesPerRoutine << " met\n"
+        << misses.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(Routines, BattingTimingRoutine,
+                         ::testing::Range(size_t{0}, std::size(kRoutines)), [](const auto& info) {
+                             const Routine& r = kRoutines[info.param];
+                             return std::string(r.side) + std::to_string(r.index);
+                         });
 
 TEST(BattingTiming, WithoutASwipeTheBallPassesThroughTheBat) {
     for (size_t r = 0; r < std::size(kRoutines); ++r) {

@@ -14,7 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/My_Scripts/BallCollision.h"
 #include "game/My_Scripts/BowlingManager.h"
@@ -119,7 +119,7 @@ class FieldersTest : public ::testing::Test {
 };
 
 TEST_F(FieldersTest, EachFielderHasWhatTheGameAsksOfHim) {
-    const int mask = engine::LayerMask::GetMask({"FielderMask"});
+    const int mask = scene.System<engine::PhysicsWorld>().layers.GetMask({"FielderMask"});
     ASSERT_EQ(manager->fielders.size(), static_cast<size_t>(field::kFielderCount));
     ASSERT_EQ(ball->fielderMovements.size(), static_cast<size_t>(field::kFielderCount));
     ASSERT_EQ(bowling->fieldingAnimators.size(), static_cast<size_t>(field::kFielderCount));

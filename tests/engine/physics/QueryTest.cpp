@@ -14,7 +14,7 @@ std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
 
 class QueryTest : public PhysicsTest {
   protected:
-    int fielders = LayerMask::NameToLayer("FielderMask");
+    int fielders = world().layers.AddLayer("FielderMask");
 
     BoxCollider& Fielder(const std::string& name, const Vec3& at) {
         BoxCollider& box = Box(name, at, {0.5f, 2, 0.5f});
@@ -33,7 +33,7 @@ TEST_F(QueryTest, SphereCastAllReportsCollidersAlreadyInsideTheSphereFirst) {
     Frames(1);
 
     const auto hits =
-        world().SphereCastAll({0, 0, 0}, 1, {0, 0, 1}, 5, LayerMask::GetMask({"FielderMask"}));
+        world().SphereCastAll({0, 0, 0}, 1, {0, 0, 1}, 5, world().layers.GetMask({"FielderMask"}));
 
     EXPECT_EQ(Names(hits), (std::vector<std::string>{"inside", "ahead"}));
     ASSERT_EQ(hits.size(), 2u);
@@ -55,7 +55,7 @@ TEST_F(QueryTest, WideShortSweepFindsEveryFielderAroundTheBall) {
     Frames(1);
 
     auto hits = world().SphereCastAll(ball.position(), 75, ball.transform().forward(), 2.1f,
-                                      LayerMask::GetMask({"FielderMask"}));
+                                      world().layers.GetMask({"FielderMask"}));
     auto names = Names(hits);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"f0", "f1", "f2", "f3"}));
@@ -104,7 +104,7 @@ TEST_F(QueryTest, RaycastFindsTheNearestHitWithinReach) {
 
     EXPECT_FALSE(world().Raycast({0, 0, 0}, {0, 0, 1}, 2));
     EXPECT_FALSE(world().Raycast({0, 0, 0}, {0, 1, 0}));
-    EXPECT_FALSE(world().Raycast({0, 0, 0}, {0, 0, 1}, 10, LayerMask::GetMask({"FielderMask"})));
+    EXPECT_FALSE(world().Raycast({0, 0, 0}, {0, 0, 1}, 10, world().layers.GetMask({"FielderMask"})));
     EXPECT_FALSE(world().Raycast({0, 0, 0}, {0, 0, 0}, 10));
 }
 
@@ -147,7 +147,7 @@ TEST_F(QueryTest, MaskedQueriesFindTheOnePartOfABodyOnTheirLayer) {
     scene.Start();
     Frames(1);
 
-    const int mask = LayerMask::GetMask({"FielderMask"});
+    const int mask = world().layers.GetMask({"FielderMask"});
     RaycastHit hit;
     ASSERT_TRUE(world().Raycast({1, 0, 0}, {0, 0, 1}, 10, mask, &hit));
     EXPECT_EQ(hit.collider->gameObject().name, "hands");

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "MenuScene.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/BatsmanScoreBreakUp.h"
