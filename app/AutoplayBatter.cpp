@@ -30,7 +30,7 @@ float Gaussian(engine::Random& rng) {
 }  // namespace
 
 AutoplayBatter::AutoplayBatter(float skill, std::uint32_t seed)
-    : skill(std::clamp(skill, 0.0f, 1.0f)), rng(seed ^ 0x5eed0a7fu) {}
+    : skill(std::clamp(skill, 0.0f, 1.0f)), person(skill == kPerson), rng(seed ^ 0x5eed0a7fu) {}
 
 void AutoplayBatter::OnFrame() {
     auto* bats = game::BatsmanManager::instance;
@@ -62,11 +62,14 @@ void AutoplayBatter::OnFrame() {
 }
 
 void AutoplayBatter::Plan(bool tutorialPrompt) {
-    const std::string delivered = game::BowlingManager::instance->bowledForThisSide;
-    const bool pickDeliverySide = rng.value() <= 0.5f + 0.5f * skill;
-    const std::string other = delivered == "Left" ? "Right" : "Left";
-    side = pickDeliverySide ? delivered : other;
-    if (side.empty()) side = "Left";
+    // The side is read off the screen: the aim cursor lies on the side the ball comes down on
+    // (the leg side, x > 0, for the "Left" shots). A weaker player misreads it now and then.
+    const game::BowlingManager& bowling = *game::BowlingManager::instance;
+    const bool cursorOnLeg =
+        bowling.cursorObj ? bowling.cursorObjNewPos.x > 0 : bowling.bowledForThisSide != "Right";
+    const std::string seen = cursorOnLeg ? "Left" : "Right";
+    const bool readRight = person || rng.value() <= 0.5f + 0.5f * skill;
+    side = readRight ? seen : (seen == "Left" ? "Right" : "Left");
 
     // A Left shot is a swipe toward the screen's right edge, a Right shot toward the left.
     const float spread = rng.Range(-45.0f, 45.0f);
@@ -76,6 +79,11 @@ void AutoplayBatter::Plan(bool tutorialPrompt) {
         // The game stands still at the prompt: a person reads it, then swipes.
         useRealTime = true;
         swipeAt = time().realtimeSinceStartup + rng.Range(0.3f, 0.8f);
+    } else if (person) {
+        // The finger lifts as the ball is seen to pitch, one second after the release.
+        useRealTime = false;
+        const double lift = kWindowToRelease + kFlightToBounce + 0.08 * Gaussian(rng);
+        swipeAt = time().time + std::max(0.0, lift - kSwipeFrames / 60.0);
     } else {
         // Aim for the middle of the ball's flight to its bounce; a weaker player scatters
         // around it, sometimes too early (before the release) or too late (after the swing

@@ -16,6 +16,10 @@ class AutoplayBatter : public engine::Component {
   public:
     AutoplayBatter(float skill, std::uint32_t seed);
 
+    // In place of a skill: the person of a first try, who always swipes to the side the
+    // delivery comes down on and swipes as he sees the ball pitch, give or take 80 ms.
+    static constexpr float kPerson = -1;
+
     void OnFrame() override;
 
     // Swipes made so far, and how many went to the delivery's side.
@@ -30,6 +34,7 @@ class AutoplayBatter : public engine::Component {
     void AdvanceSwipe();
 
     float skill;
+    bool person;
     engine::Random rng;
     Phase phase = Phase::Waiting;
     bool windowWasOpen = false;

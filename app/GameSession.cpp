@@ -42,7 +42,9 @@ GameSession::GameSession(const Options& options) {
     scene::BuildStadium(*world, stadium);
     // The app's own parts watch and touch the game from outside it, as a player would.
     auto& watcher = world->CreateObject("App");
-    if (options.autoplay) watcher.AddComponent<AutoplayBatter>(options.skill, usedSeed);
+    if (options.autoplay)
+        watcher.AddComponent<AutoplayBatter>(
+            options.autoplayPerson ? AutoplayBatter::kPerson : options.skill, usedSeed);
     if (reportFile) report = &watcher.AddComponent<MatchReport>(reportFile.get());
     world->Start();
     problem = StartPlay(options);
