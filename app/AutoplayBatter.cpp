@@ -9,6 +9,7 @@
 #include "game/My_Scripts/BallCollision.h"
 #include "game/My_Scripts/BatsmanManager.h"
 #include "game/My_Scripts/BowlingManager.h"
+#include "game/My_Scripts/FieldingPositionsManager.h"
 
 namespace app {
 namespace {
@@ -25,6 +26,42 @@ float Gaussian(engine::Random& rng) {
     const float u1 = std::max(rng.value(), 1e-6f);
     const float u2 = rng.value();
     return std::sqrt(-2.0f * std::log(u1)) * std::cos(6.2831853f * u2);
+}
+
+// A swipe's lift above flat toward its side's edge ("steer", in degrees: 0 flat, + up, -
+// down) turns the shot: a "Left" shot heads at yaw 90 - steer, a "Right" one at 270 + steer,
+// and the bat's sideways lift carries a "Left" shot some 10 degrees finer and a "Right" one
+// some 20 degrees squarer than its yaw. Bearings as the shots use them: 0 behind the
+// wicket, 90 the leg side, 180 straight.
+constexpr float kSteerLow = -75;
+constexpr float kSteerHigh = 40;
+float ShotBearing(const std::string& side, float steer) {
+    return side == "Left" ? 90 - steer - 10 : 270 + steer + 20;
+}
+
+float SwipeAngle(const std::string& side, float steer) {
+    if (side == "Left") return steer;
+    return steer >= 0 ? 180 - steer : -180 - steer;
+}
+
+// How far the nearest fielder stands from the line of a shot along a bearing: the room a
+// batter looking at the field sees in that direction. Fielders behind the batsman or far
+// beyond the rope are no threat to it.
+float RoomAlong(float bearing, const engine::Vec3& wicket) {
+    const auto* field = game::FieldingPositionsManager::instance;
+    if (!field) return 0;
+    const float r = bearing * 3.1415927f / 180.0f;
+    const engine::Vec3 dir(std::sin(r), 0, std::cos(r));
+    float room = 1e9f;
+    for (const engine::Transform* f : field->fielders) {
+        if (!f || !f->gameObject->activeInHierarchy()) continue;
+        engine::Vec3 gap = f->position() - wicket;
+        gap.y = 0;
+        const float along = glm::dot(gap, dir);
+        if (along < -3 || along > 80) continue;
+        room = std::min(room, glm::length(gap - dir * along));
+    }
+    return room;
 }
 
 }  // namespace
@@ -72,8 +109,22 @@ void AutoplayBatter::Plan(bool tutorialPrompt) {
     side = readRight ? seen : (seen == "Left" ? "Right" : "Left");
 
     // A Left shot is a swipe toward the screen's right edge, a Right shot toward the left.
-    const float spread = rng.Range(-45.0f, 45.0f);
-    angleDegrees = side == "Left" ? spread : 180.0f + spread;
+    // A player who reads the field swipes toward the widest gap he sees, as well as his hand
+    // allows; otherwise the swipe goes anywhere on its side.
+    float steer = rng.Range(-45.0f, 45.0f);
+    if (!person && rng.value() < skill) {
+        const engine::Vec3 wicket = game::BatsmanManager::instance->transform().position();
+        float best = -1;
+        for (float s = kSteerLow; s <= kSteerHigh; s += 5) {
+            const float room = RoomAlong(ShotBearing(side, s), wicket);
+            if (room > best) {
+                best = room;
+                steer = s;
+            }
+        }
+        steer = std::clamp(steer + 25.0f * (1.0f - skill) * Gaussian(rng), -89.0f, 89.0f);
+    }
+    angleDegrees = SwipeAngle(side, steer);
 
     if (tutorialPrompt) {
         // The game stands still at the prompt: a person reads it, then swipes.
