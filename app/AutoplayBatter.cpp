@@ -44,9 +44,11 @@ float SwipeAngle(const std::string& side, float steer) {
     return steer >= 0 ? 180 - steer : -180 - steer;
 }
 
-// How far the nearest fielder stands from the line of a shot along a bearing: the room a
-// batter looking at the field sees in that direction. Fielders behind the batsman or far
-// beyond the rope are no threat to it.
+// How far the nearest fielder stands from where a shot along a bearing comes down: from the
+// stretch of its line kLandingNear to kLandingFar from the wicket, the room a batter looking
+// at the field sees in that direction.
+constexpr float kLandingNear = 5;
+constexpr float kLandingFar = 70;
 float RoomAlong(float bearing, const engine::Vec3& wicket) {
     const auto* field = game::FieldingPositionsManager::instance;
     if (!field) return 0;
@@ -57,8 +59,7 @@ float RoomAlong(float bearing, const engine::Vec3& wicket) {
         if (!f || !f->gameObject->activeInHierarchy()) continue;
         engine::Vec3 gap = f->position() - wicket;
         gap.y = 0;
-        const float along = glm::dot(gap, dir);
-        if (along < -3 || along > 80) continue;
+        const float along = std::clamp(glm::dot(gap, dir), kLandingNear, kLandingFar);
         room = std::min(room, glm::length(gap - dir * along));
     }
     return room;
@@ -122,7 +123,7 @@ void AutoplayBatter::Plan(bool tutorialPrompt) {
                 steer = s;
             }
         }
-        steer = std::clamp(steer + 25.0f * (1.0f - skill) * Gaussian(rng), -89.0f, 89.0f);
+        steer = std::clamp(steer + 40.0f * (1.0f - skill) * Gaussian(rng), -89.0f, 89.0f);
     }
     angleDegrees = SwipeAngle(side, steer);
 
@@ -136,12 +137,13 @@ void AutoplayBatter::Plan(bool tutorialPrompt) {
         const double lift = kWindowToRelease + kFlightToBounce + 0.08 * Gaussian(rng);
         swipeAt = time().time + std::max(0.0, lift - kSwipeFrames / 60.0);
     } else {
-        // Aim for the middle of the ball's flight to its bounce; a weaker player scatters
-        // around it, sometimes too early (before the release) or too late (after the swing
-        // would have had to start).
+        // Aim for the middle of the ball's flight to its bounce. A person's timing scatters
+        // around it by a tenth of a second or two: 40 ms for the best, a quarter of a second
+        // for a beginner, who now and then swipes before the release (weak, "Earlier") or
+        // after the ball has pitched (too late to swing).
         useRealTime = false;
         const double ideal = kWindowToRelease + 0.45 * kFlightToBounce;
-        const double scatter = 0.08 + 0.9 * (1.0 - skill);
+        const double scatter = 0.04 + 0.4 * (1.0 - skill);
         const double offset = std::clamp(ideal + scatter * Gaussian(rng), 0.0, 4.0);
         swipeAt = time().time + offset;
     }

@@ -24,7 +24,7 @@ inline constexpr engine::Vec3 kGroundCentre{0, kGroundY,
 // boundary rope, as far out as the largest grounds have it, so a ball that leaves it on the full
 // has carried 70 m (fine leg) to 85 m (straight). On a smaller ground the struck ball, which
 // keeps far more pace than a real one would, reached the rope on two balls in three.
-inline constexpr std::array<float, 4> kRunLayerRadii{20, 36, 60, 78};
+inline constexpr std::array<float, 4> kRunLayerRadii{15, 36, 60, 78};
 // Each layer reaches from below the turf to well above any hit, so a ball can only leave one
 // sideways.
 inline constexpr float kRunLayerBottom = kGroundY - 5;

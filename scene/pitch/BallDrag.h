@@ -16,7 +16,7 @@ class BallDrag : public engine::Component {
 // cricket ball (half the air's density times its drag coefficient and cross-section, over
 // its mass), so a big hit loses much of its pace and a soft one little. Running along the
 // turf, within kRollingHeight of it, the grass holds it back with kOutfieldDrag.
-inline constexpr float kAirDragPerSpeed = 0.006f;
+inline constexpr float kAirDragPerSpeed = 0.0078f;
 inline constexpr float kOutfieldDrag = 1.0f;
 inline constexpr float kRollingHeight = 0.25f;
 

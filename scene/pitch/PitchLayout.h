@@ -32,9 +32,9 @@ inline constexpr float kBowlerStumpsZ = -10.5f;
 
 // --- The ball ---
 inline constexpr float kBallRadius = 0.036f;
-// The mass turns the batting's shot forces into speeds: at 1.1 the hardest hits leave the bat
+// The mass turns the batting's shot forces into speeds: at 1.2 the hardest hits leave the bat
 // at some 60 m/s and a middling drive at 25 to 35.
-inline constexpr float kBallMass = 1.1f;
+inline constexpr float kBallMass = 1.2f;
 // A leather ball on turf keeps little of its fall: a struck ball soon runs along the grass.
 inline constexpr float kBallBounciness = 0.35f;
 inline constexpr float kBallFriction = 0.4f;
