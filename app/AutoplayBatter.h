@@ -8,10 +8,12 @@
 namespace app {
 
 // Plays the part of a player's finger: for each delivery it picks a swipe direction and the
-// moment to swipe, and swipes through the same touch input a person uses. Skill (0 to 1) sets
-// how often it picks the delivery's side and how close its timing falls to the ball's flight.
-// It only reads the game's state, the way a player watches the screen; it has its own random
-// source so that the game's draws are the same with or without it.
+// moment to swipe, and swipes through the same touch input a person uses. It reads only what
+// the screen shows, the way a player watches it: the aim cursor's side, the fielders, the
+// ball's flight. Skill (0 to 1) sets how often it reads the cursor's side right, how closely
+// its timing falls on the middle of the ball's flight, and how often and how well it aims at
+// the widest gap in the field. It has its own random source so that the game's draws are the
+// same with or without it.
 class AutoplayBatter : public engine::Component {
   public:
     AutoplayBatter(float skill, std::uint32_t seed);
