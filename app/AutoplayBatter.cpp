@@ -9,6 +9,7 @@
 #include "game/My_Scripts/BallCollision.h"
 #include "game/My_Scripts/BatsmanManager.h"
 #include "game/My_Scripts/BowlingManager.h"
+#include "game/My_Scripts/FieldingPositionsManager.h"
 
 namespace app {
 namespace {
@@ -27,10 +28,47 @@ float Gaussian(engine::Random& rng) {
     return std::sqrt(-2.0f * std::log(u1)) * std::cos(6.2831853f * u2);
 }
 
+// A swipe's lift above flat toward its side's edge ("steer", in degrees: 0 flat, + up, -
+// down) turns the shot: a "Left" shot heads at yaw 90 - steer, a "Right" one at 270 + steer,
+// and the bat's sideways lift carries a "Left" shot some 10 degrees finer and a "Right" one
+// some 20 degrees squarer than its yaw. Bearings as the shots use them: 0 behind the
+// wicket, 90 the leg side, 180 straight.
+constexpr float kSteerLow = -75;
+constexpr float kSteerHigh = 40;
+float ShotBearing(const std::string& side, float steer) {
+    return side == "Left" ? 90 - steer - 10 : 270 + steer + 20;
+}
+
+float SwipeAngle(const std::string& side, float steer) {
+    if (side == "Left") return steer;
+    return steer >= 0 ? 180 - steer : -180 - steer;
+}
+
+// How far the nearest fielder stands from where a shot along a bearing comes down: from the
+// stretch of its line kLandingNear to kLandingFar from the wicket, the room a batter looking
+// at the field sees in that direction.
+constexpr float kLandingNear = 5;
+constexpr float kLandingFar = 70;
+float RoomAlong(float bearing, const engine::Vec3& wicket) {
+    const auto* field = game::FieldingPositionsManager::instance;
+    if (!field) return 0;
+    const float r = bearing * 3.1415927f / 180.0f;
+    const engine::Vec3 dir(std::sin(r), 0, std::cos(r));
+    float room = 1e9f;
+    for (const engine::Transform* f : field->fielders) {
+        if (!f || !f->gameObject->activeInHierarchy()) continue;
+        engine::Vec3 gap = f->position() - wicket;
+        gap.y = 0;
+        const float along = std::clamp(glm::dot(gap, dir), kLandingNear, kLandingFar);
+        room = std::min(room, glm::length(gap - dir * along));
+    }
+    return room;
+}
+
 }  // namespace
 
 AutoplayBatter::AutoplayBatter(float skill, std::uint32_t seed)
-    : skill(std::clamp(skill, 0.0f, 1.0f)), rng(seed ^ 0x5eed0a7fu) {}
+    : skill(std::clamp(skill, 0.0f, 1.0f)), person(skill == kPerson), rng(seed ^ 0x5eed0a7fu) {}
 
 void AutoplayBatter::OnFrame() {
     auto* bats = game::BatsmanManager::instance;
@@ -62,27 +100,50 @@ void AutoplayBatter::OnFrame() {
 }
 
 void AutoplayBatter::Plan(bool tutorialPrompt) {
-    const std::string delivered = game::BowlingManager::instance->bowledForThisSide;
-    const bool pickDeliverySide = rng.value() <= 0.5f + 0.5f * skill;
-    const std::string other = delivered == "Left" ? "Right" : "Left";
-    side = pickDeliverySide ? delivered : other;
-    if (side.empty()) side = "Left";
+    // The side is read off the screen: the aim cursor lies on the side the ball comes down on
+    // (the leg side, x > 0, for the "Left" shots). A weaker player misreads it now and then.
+    const game::BowlingManager& bowling = *game::BowlingManager::instance;
+    const bool cursorOnLeg =
+        bowling.cursorObj ? bowling.cursorObjNewPos.x > 0 : bowling.bowledForThisSide != "Right";
+    const std::string seen = cursorOnLeg ? "Left" : "Right";
+    const bool readRight = person || rng.value() <= 0.5f + 0.5f * skill;
+    side = readRight ? seen : (seen == "Left" ? "Right" : "Left");
 
     // A Left shot is a swipe toward the screen's right edge, a Right shot toward the left.
-    const float spread = rng.Range(-45.0f, 45.0f);
-    angleDegrees = side == "Left" ? spread : 180.0f + spread;
+    // A player who reads the field swipes toward the widest gap he sees, as well as his hand
+    // allows; otherwise the swipe goes anywhere on its side.
+    float steer = rng.Range(-45.0f, 45.0f);
+    if (!person && rng.value() < skill) {
+        const engine::Vec3 wicket = game::BatsmanManager::instance->transform().position();
+        float best = -1;
+        for (float s = kSteerLow; s <= kSteerHigh; s += 5) {
+            const float room = RoomAlong(ShotBearing(side, s), wicket);
+            if (room > best) {
+                best = room;
+                steer = s;
+            }
+        }
+        steer = std::clamp(steer + 40.0f * (1.0f - skill) * Gaussian(rng), -89.0f, 89.0f);
+    }
+    angleDegrees = SwipeAngle(side, steer);
 
     if (tutorialPrompt) {
         // The game stands still at the prompt: a person reads it, then swipes.
         useRealTime = true;
         swipeAt = time().realtimeSinceStartup + rng.Range(0.3f, 0.8f);
+    } else if (person) {
+        // The finger lifts as the ball is seen to pitch, one second after the release.
+        useRealTime = false;
+        const double lift = kWindowToRelease + kFlightToBounce + 0.08 * Gaussian(rng);
+        swipeAt = time().time + std::max(0.0, lift - kSwipeFrames / 60.0);
     } else {
-        // Aim for the middle of the ball's flight to its bounce; a weaker player scatters
-        // around it, sometimes too early (before the release) or too late (after the swing
-        // would have had to start).
+        // Aim for the middle of the ball's flight to its bounce. A person's timing scatters
+        // around it by a tenth of a second or two: 40 ms for the best, a quarter of a second
+        // for a beginner, who now and then swipes before the release (weak, "Earlier") or
+        // after the ball has pitched (too late to swing).
         useRealTime = false;
         const double ideal = kWindowToRelease + 0.45 * kFlightToBounce;
-        const double scatter = 0.08 + 0.9 * (1.0 - skill);
+        const double scatter = 0.04 + 0.4 * (1.0 - skill);
         const double offset = std::clamp(ideal + scatter * Gaussian(rng), 0.0, 4.0);
         swipeAt = time().time + offset;
     }

@@ -8,13 +8,19 @@
 namespace app {
 
 // Plays the part of a player's finger: for each delivery it picks a swipe direction and the
-// moment to swipe, and swipes through the same touch input a person uses. Skill (0 to 1) sets
-// how often it picks the delivery's side and how close its timing falls to the ball's flight.
-// It only reads the game's state, the way a player watches the screen; it has its own random
-// source so that the game's draws are the same with or without it.
+// moment to swipe, and swipes through the same touch input a person uses. It reads only what
+// the screen shows, the way a player watches it: the aim cursor's side, the fielders, the
+// ball's flight. Skill (0 to 1) sets how often it reads the cursor's side right, how closely
+// its timing falls on the middle of the ball's flight, and how often and how well it aims at
+// the widest gap in the field. It has its own random source so that the game's draws are the
+// same with or without it.
 class AutoplayBatter : public engine::Component {
   public:
     AutoplayBatter(float skill, std::uint32_t seed);
+
+    // In place of a skill: the person of a first try, who always swipes to the side the
+    // delivery comes down on and swipes as he sees the ball pitch, give or take 80 ms.
+    static constexpr float kPerson = -1;
 
     void OnFrame() override;
 
@@ -30,6 +36,7 @@ class AutoplayBatter : public engine::Component {
     void AdvanceSwipe();
 
     float skill;
+    bool person;
     engine::Random rng;
     Phase phase = Phase::Waiting;
     bool windowWasOpen = false;

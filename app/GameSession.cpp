@@ -93,7 +93,9 @@ GameSession::GameSession(const Options& options, ReplaySource* replay) {
     scene::BuildStadium(*world, stadium);
     // The app's own parts watch and touch the game from outside it, as a player would.
     auto& watcher = world->CreateObject("App");
-    if (options.autoplay && !replay) watcher.AddComponent<AutoplayBatter>(options.skill, usedSeed);
+    if (options.autoplay && !replay)
+        watcher.AddComponent<AutoplayBatter>(
+            options.autoplayPerson ? AutoplayBatter::kPerson : options.skill, usedSeed);
     if (reportFile) report = &watcher.AddComponent<MatchReport>(reportFile.get(), *inningsLog);
     if (replay || !options.inputPath.empty())
         player = std::make_unique<ScriptPlayer>(std::move(script));

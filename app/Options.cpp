@@ -42,7 +42,7 @@ bool ParsePlay(std::string_view text, Options& o) {
 
 std::string UsageLine() {
     return "usage: crease [--headless] [--seconds S] [--seed N] [--prefs PATH] [--harness] "
-           "[--play practice|challenge:N|full] [--autoplay] [--skill K] [--report FILE|-] "
+           "[--play practice|challenge:N|full] [--autoplay [person]] [--skill K] [--report FILE|-] "
            "[--fullscreen] [--screenshot FILE.png [--when NAME] --at T]... "
            "[--frame-times FILE] "
            "[--ao on|off] [--log FILE|-] [--icon FILE.png [--size N]] "
@@ -64,6 +64,8 @@ std::string HelpText() {
            "  --play WHAT     start an innings at once instead of at the menus: practice,\n"
            "                  challenge:N (the N-th challenge of the list, from 1) or full\n"
            "  --autoplay      let the computer bat too, through the same swipes a player makes\n"
+           "  --autoplay person  bat as a person trying the game: always the delivery's side,\n"
+           "                  swiping as the ball pitches\n"
            "  --skill K       the autoplay batter's skill, from 0 to 1 (default 0.8)\n"
            "  --report FILE   write the innings as JSON Lines to FILE ('-' for standard output)\n"
            "  --fullscreen    start the window fullscreen (F11 switches)\n"
@@ -171,7 +173,16 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                     "crease: '--play' wants practice, challenge:N (N from 1) or full, not '" +
                     std::string(v) + "'");
         } else if (arg == "--autoplay") {
-            if (!flag(o.autoplay)) return fail("crease: option '--autoplay' takes no value");
+            // "--autoplay person": the scripted person of a first try, instead of a skill.
+            const bool person = hasInline
+                                    ? inlineValue == "person"
+                                    : i + 1 < argc && std::string_view(argv[i + 1]) == "person";
+            if (person) {
+                if (!hasInline) ++i;
+                o.autoplay = o.autoplayPerson = true;
+            } else if (!flag(o.autoplay)) {
+                return fail("crease: option '--autoplay' takes no value but 'person'");
+            }
         } else if (arg == "--skill") {
             double skill = 0;
             if (!value(v)) return fail("crease: option '--skill' needs a number from 0 to 1");

@@ -27,6 +27,7 @@ struct Options {
     std::string play;
     int challengeNumber = 0;               // 1-based, for "challenge"
     bool autoplay = false;                 // the autoplay batter swipes
+    bool autoplayPerson = false;           // ... as the scripted person, not by skill
     float skill = 0.8f;                    // the autoplay batter's skill, 0 to 1
     std::string reportPath;                // JSON Lines report; "-" is standard output; empty: none
     bool fullscreen = false;               // windowed: start fullscreen (F11 toggles)

@@ -17,6 +17,7 @@
 #include "game/My_Scripts/FieldingPositionsManager.h"
 #include "game/My_Scripts/MinorScripts/FielderAnimationTrigger.h"
 #include "scene/field/FielderClips.h"
+#include "scene/field/FieldingLog.h"
 #include "scene/field/FieldingSpots.h"
 #include "scene/figures/Skeleton.h"
 #include "scene/pitch/Pitch.h"
@@ -140,6 +141,7 @@ Fielders BuildFielders(engine::Scene& scene, const pitch::Pitch& pitch) {
         built.manager->fielders.push_back(&root.transform);
     }
 
+    built.manager->gameObject().AddComponent<FieldingLog>(built.manager->fielders);
     if (pitch.bowling) pitch.bowling->fieldingAnimators = built.animators;
     if (pitch.ball)
         if (auto* contact = pitch.ball->GetComponent<game::BallCollision>())

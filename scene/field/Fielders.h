@@ -28,14 +28,14 @@ inline constexpr float kFielderBodyRadius = 0.35f;
 inline constexpr float kFielderBodyHeight = 1.8f;
 
 // The hand volume, a box about the hands (which sit kHandsHeight above the turf, a little in
-// front of the body). It reaches kHandsReach to each side and from just under the turf to
-// kHandsTop above it: a fielder takes the ball that comes within a dive of him, and reaches
-// with a leap above 2.0 units of height (3.5 above the turf), where the game takes the ball
-// with the high catch rather than the pick-up.
+// front of the body): a standing fielder's reach, an arm's length (kHandsReach) to each side
+// and from just under the turf to a full stretch above his head (kHandsTop). A bigger volume
+// took nearly every lofted ball the chase ran under. The game's catch height lies above this
+// reach (3.5 above the turf), so every take is the pick-up move.
 inline constexpr float kHandsHeight = 0.85f;
 inline constexpr float kHandsForward = 0.25f;
-inline constexpr float kHandsReach = 1.2f;
-inline constexpr float kHandsTop = 4.1f;
+inline constexpr float kHandsReach = 0.5f;
+inline constexpr float kHandsTop = 2.2f;
 inline constexpr float kHandsBottom = -0.3f;
 
 // What the fielding builder made.

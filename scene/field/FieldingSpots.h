@@ -10,6 +10,9 @@
 //   3  off side square and behind: square cut, late cut, defence, the "Right" on drive;
 //   4  the sweep's arc, fine and square on the leg side, close in and deep.
 //
+// The ring fielders stand 30 to 34 m out, on the edge of the ring, where a soft lofted shot
+// lands short of them rather than in their hands.
+//
 // Each quadrant holds four spots (the hardest difficulty fills its first three), and every
 // five sets together hold more spots than there are fielders, so a placement never runs out.
 #include <array>
@@ -37,6 +40,6 @@ engine::Vec3 SpotFromWicket(float yaw, float distance);
 engine::Vec3 DeepSpot(float yaw);
 
 // How far from the ground's centre the boundary riders stand: a few strides inside the rope.
-inline constexpr float kDeepRadius = 60;
+inline constexpr float kDeepRadius = 72;
 
 }  // namespace scene::field

@@ -20,9 +20,11 @@ inline constexpr engine::Vec3 kGroundCentre{0, kGroundY,
                                             (pitch::kStumpsZ + pitch::kBowlerStumpsZ) / 2};
 
 // Radii of the run layers about the centre, innermost first. A ball that stays inside the
-// first is a dot ball; the second is the old thirty-yard circle; the fourth is the boundary
-// rope, so a ball that leaves it on the full has carried 58 m (fine leg) to 72 m (straight).
-inline constexpr std::array<float, 4> kRunLayerRadii{15, 28, 48, 65};
+// first is a dot ball; the second is a little beyond the thirty-yard circle; the fourth is the
+// boundary rope, as far out as the largest grounds have it, so a ball that leaves it on the full
+// has carried 70 m (fine leg) to 85 m (straight). On a smaller ground the struck ball, which
+// keeps far more pace than a real one would, reached the rope on two balls in three.
+inline constexpr std::array<float, 4> kRunLayerRadii{15, 36, 60, 78};
 // Each layer reaches from below the turf to well above any hit, so a ball can only leave one
 // sideways.
 inline constexpr float kRunLayerBottom = kGroundY - 5;
@@ -30,7 +32,7 @@ inline constexpr float kRunLayerTop = kGroundY + 300;
 
 // The outer wall: a ring of solid panels tagged "OutOfStadium" whose inner face stands beyond
 // the rope.
-inline constexpr float kWallRadius = 70;
+inline constexpr float kWallRadius = 83;
 inline constexpr float kWallHeight = 12;
 inline constexpr float kWallThickness = 1;
 inline constexpr int kWallPanels = 72;

@@ -13,6 +13,7 @@
 #include "game/My_Scripts/BallCollision.h"
 #include "game/My_Scripts/BowlingManager.h"
 #include "game/My_Scripts/Stump.h"
+#include "scene/pitch/BallDrag.h"
 #include "scene/pitch/PitchLayout.h"
 #include "scene/pitch/PitchParts.h"
 
@@ -102,6 +103,7 @@ void BuildGroundAndWicket(engine::Scene& scene, Pitch& pitch) {
     trail.startSpeed = 0;
     trail.startSize = 0.06f;
     trail.emissionRate = 60;
+    ball.AddComponent<BallDrag>();
     auto& contacts = ball.AddComponent<game::BallCollision>();
     contacts.ballTrailColors.assign(std::begin(kTrailColours), std::end(kTrailColours));
     pitch.ball = &ball;

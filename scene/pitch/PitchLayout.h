@@ -32,9 +32,11 @@ inline constexpr float kBowlerStumpsZ = -10.5f;
 
 // --- The ball ---
 inline constexpr float kBallRadius = 0.036f;
-// A plain mass-1 ball keeps the shot forces of the batting in ground-sized ranges.
-inline constexpr float kBallMass = 1.0f;
-inline constexpr float kBallBounciness = 0.5f;
+// The mass turns the batting's shot forces into speeds: at 1.2 the hardest hits leave the bat
+// at some 60 m/s and a middling drive at 25 to 35.
+inline constexpr float kBallMass = 1.2f;
+// A leather ball on turf keeps little of its fall: a struck ball soon runs along the grass.
+inline constexpr float kBallBounciness = 0.35f;
 inline constexpr float kBallFriction = 0.4f;
 // Where the bowler's hand lets go; the hidden ball waits here between deliveries.
 inline constexpr Vec3 kReleasePoint{0.25f, 0.55f, -9.5f};

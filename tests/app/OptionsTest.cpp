@@ -97,4 +97,25 @@ TEST(Options, LookChoices) {
     }
 }
 
+TEST(Options, AutoplayPersonPlaysTheScriptedPersonAndLeavesTheNextOptionAlone) {
+    struct Case {
+        std::vector<std::string> words;
+        bool person;
+    };
+    const Case cases[] = {
+        {{"--autoplay", "person"}, true},
+        {{"--autoplay=person"}, true},
+        {{"--autoplay", "--skill", "0.5"}, false},
+        {{"--autoplay"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words.front() + (c.words.size() > 1 ? " " + c.words[1] : ""));
+        const auto r = Parse(c.words);
+        ASSERT_EQ(r.error, "");
+        EXPECT_TRUE(r.options.autoplay);
+        EXPECT_EQ(r.options.autoplayPerson, c.person);
+    }
+    EXPECT_FLOAT_EQ(Parse({"--autoplay", "--skill", "0.5"}).options.skill, 0.5f);
+}
+
 }  // namespace

@@ -273,10 +273,11 @@ TEST_F(FieldersTest, PlacementsInTheStadium) {
     }
 }
 
-// The hand volume's reach: a ball within a dive is taken, low along the turf as a pick-up and
-// high enough only with a leap as a catch; a ball wider than the reach runs past. Out beyond
-// the wall, where no run layer sends the fielder after the ball.
-TEST_F(FieldersTest, TheHandsReachAsFarAsADive) {
+// The hand volume's reach: a ball within arm's length is taken, low along the turf and up to
+// a standing fielder's stretch above his head, always as a pick-up (the catch height lies
+// above any reach); a ball wider than the reach, or above it, runs past. Out beyond the
+// wall, where no run layer sends the fielder after the ball.
+TEST_F(FieldersTest, TheHandsReachAsFarAsAnArm) {
     struct Case {
         const char* name;
         float side;    // how far beside the fielder the ball passes
@@ -285,11 +286,11 @@ TEST_F(FieldersTest, TheHandsReachAsFarAsADive) {
     };
     const Case cases[] = {
         {"skimming the turf at his feet", 0.0f, 0.1f, "FielderPickup"},
-        {"skimming the turf a dive to his side", 1.0f, 0.1f, "FielderPickup"},
-        {"at his chest", 0.5f, 1.3f, "FielderPickup"},
-        {"above the catch height", 0.0f, 3.8f, "FielderCatch"},
-        {"skimming the turf wide of him", 1.6f, 0.1f, nullptr},
-        {"over his head", 0.0f, 4.5f, nullptr},
+        {"skimming the turf an arm to his side", 0.4f, 0.1f, "FielderPickup"},
+        {"at his chest", 0.3f, 1.3f, "FielderPickup"},
+        {"at full stretch above his head", 0.0f, 2.1f, "FielderPickup"},
+        {"skimming the turf wide of him", 1.0f, 0.1f, nullptr},
+        {"over his head", 0.0f, 2.6f, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -117,8 +117,9 @@ TEST_F(RunLayersTest, TheBoundaryIsASixesCarryFromTheBatsmanAllRound) {
         nearest = std::min(nearest, t);
         farthest = std::max(farthest, t);
     }
-    EXPECT_GT(nearest, 55);
-    EXPECT_LT(farthest, 75);
+    // Within a real ground's: at least 65 m behind square, under 90 m straight.
+    EXPECT_GT(nearest, 65);
+    EXPECT_LT(farthest, 90);
 }
 
 TEST_F(RunLayersTest, AClosedWallTaggedOutOfStadiumStandsBeyondTheRope) {
@@ -143,7 +144,7 @@ TEST_F(RunLayersTest, AClosedWallTaggedOutOfStadiumStandsBeyondTheRope) {
 // Straight back over the bowler's head, about 73 m on the full: it comes down beyond the rope
 // before the run decision, and landing out there is not a bounce.
 TEST_F(RunLayersTest, ABallClearingTheRopeOnTheFullIsASixWhereverItComesDown) {
-    HitFromTheCrease({0, 14, -26});
+    HitFromTheCrease({0, 17, -30});
     bool landedBeyondTheRope = false;
     for (int i = 0; i < 60 * 4 - 5; ++i) {
         Frames(1);
@@ -162,7 +163,7 @@ TEST_F(RunLayersTest, ABallClearingTheRopeOnTheFullIsASixWhereverItComesDown) {
 
 // Pitching inside the rope and running over it is four.
 TEST_F(RunLayersTest, ABallLandingInsideTheRopeAndRunningOverIsAFour) {
-    HitFromTheCrease({0, 8, -22});
+    HitFromTheCrease({0, 8, -28});
     Frames(60 * 4 + 5);
     EXPECT_EQ(ball->runLayersHitCount, 4);
     EXPECT_GE(ball->noOfTimesItBounced, 2);
