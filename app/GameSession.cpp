@@ -7,6 +7,7 @@
 #include "app/AutoplayBatter.h"
 #include "app/MatchReport.h"
 #include "app/PlayStart.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/platform/FileLocations.h"
 #include "engine/store/SqliteStore.h"
 #include "scene/Stadium.h"
@@ -30,6 +31,14 @@ GameSession::GameSession(const Options& options) {
         }
         reportFile.reset(f);
     }
+    if (!options.audioOutPath.empty()) {
+        std::string error;
+        soundFile = engine::WavFileOutput::Open(options.audioOutPath, error);
+        if (!soundFile) {
+            problem = "crease: " + error;
+            return;
+        }
+    }
     const auto path = options.prefsPath.empty() ? engine::DefaultStorePath()
                                                 : std::filesystem::path(options.prefsPath);
     store = engine::OpenPreferenceStore(path);
@@ -39,11 +48,13 @@ GameSession::GameSession(const Options& options) {
     scene::StadiumOptions stadium;
     stadium.harness = options.harness;
     stadium.presentation = options.presentation;
+    stadium.sounds = soundFile != nullptr;
     scene::BuildStadium(*world, stadium);
     // The app's own parts watch and touch the game from outside it, as a player would.
     auto& watcher = world->CreateObject("App");
     if (options.autoplay) watcher.AddComponent<AutoplayBatter>(options.skill, usedSeed);
     if (reportFile) report = &watcher.AddComponent<MatchReport>(reportFile.get());
+    world->System<engine::AudioMixer>().SetRecorder(soundFile.get());
     world->Start();
     problem = StartPlay(options);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "engine/audio/WavFileOutput.h"
 #include "engine/core/Scene.h"
 #include "engine/store/PreferenceStore.h"
 
@@ -40,6 +41,8 @@ class GameSession {
 
     std::unique_ptr<engine::PreferenceStore> store;
     std::unique_ptr<std::FILE, FileCloser> reportFile;
+    // The recording of the mix (--audio-out); it outlives the scene that feeds it.
+    std::unique_ptr<engine::WavFileOutput> soundFile;
     std::string problem;
     std::uint32_t usedSeed;
     // Declared last so it goes before the store its services write to.

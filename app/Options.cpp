@@ -43,7 +43,7 @@ std::string UsageLine() {
            "[--play practice|challenge:N|full] [--autoplay] [--skill K] [--report FILE|-] "
            "[--fullscreen] [--screenshot FILE.png [--when NAME] --at T]... "
            "[--frame-times FILE] "
-           "[--ao on|off] [--help] [--version]";
+           "[--ao on|off] [--audio-out FILE.wav] [--help] [--version]";
 }
 
 std::string HelpText() {
@@ -72,6 +72,8 @@ std::string HelpText() {
            "                  windowed: play fixed 1/60 s frames as fast as they draw and write\n"
            "                  each frame's time, the time to the first frame and the peak memory\n"
            "  --ao on|off     hold the ambient-occlusion pass on or off whatever the game decides\n"
+           "  --audio-out FILE.wav\n"
+           "                  record the game's sound mix as a 16-bit 48 kHz stereo WAV file\n"
            "  --help          print this help and exit\n"
            "  --version       print the version and exit\n";
 }
@@ -187,6 +189,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             if (!value(v) || (v != "on" && v != "off"))
                 return fail("crease: '--ao' wants 'on' or 'off'");
             o.ambientOcclusion = v == "on";
+        } else if (arg == "--audio-out") {
+            if (!value(v) || v.empty()) return fail("crease: option '--audio-out' needs a file");
+            o.audioOutPath = std::string(v);
         } else {
             return fail("crease: unknown option '" + std::string(argv[i]) + "'");
         }

@@ -33,6 +33,7 @@ struct Options {
     std::vector<Screenshot> screenshots;   // windowed: save these frames, then exit
     std::string frameTimesPath;            // windowed: fixed frames, their timings written here
     std::optional<bool> ambientOcclusion;  // windowed: hold the effect on or off
+    std::string audioOutPath;              // the sound mix recorded to this WAV; empty: none
     // Set by the windowed run, not the command line: the look is painted and heard.
     bool presentation = false;
     bool showHelp = false;

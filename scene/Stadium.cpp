@@ -11,16 +11,18 @@
 #include "scene/look/StadiumLook.h"
 #include "scene/pitch/Pitch.h"
 #include "scene/ui/MatchScreens.h"
+#include "scene/ui/SettingsScreen.h"
 
 namespace scene {
 
 void BuildStadium(engine::Scene& scene, const StadiumOptions& options) {
-    look::PrepareLook(scene, {options.presentation});
+    look::PrepareLook(scene, {options.presentation, options.sounds});
     BuildServices(scene);
     const pitch::Pitch pitch = pitch::BuildPitch(scene);
     pitch::BuildBattingMarks(scene, *batting::BuildBatsman(scene, pitch.bowling).manager);
     field::BuildRunLayers(scene);
     ui::BuildMatchScreens(scene);
+    ui::BuildSettingsScreen(scene);
     field::BuildFielders(scene, pitch);
     if (options.harness) pitch::BuildHarness(scene, pitch);
     look::BuildStadiumLook(scene);

@@ -5,6 +5,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/My_Scripts/BGMManager.h"
 #include "game/My_Scripts/BowlingManager.h"
 #include "game/My_Scripts/ChallengeCreator.h"
 #include "game/My_Scripts/DressingRoom.h"
@@ -62,6 +63,7 @@ void UIManager::StartTheMatch() {
 void UIManager::ShowGameHUD() {
     SetActive(normalRateUs, false);
     SetActive(gameHUDPanel, true);
+    if (BGMManager::instance) BGMManager::instance->PlayMatchAmbience();
     Invoke("ShowScoreBottomPanel", 5);
 }
 
