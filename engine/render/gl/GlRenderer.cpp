@@ -128,6 +128,14 @@ void GlRenderer::Render(const Scene& scene, int width, int height, unsigned fram
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     if (!direct) post->Composite(*sceneTarget, occlusion, outputEncodes);
+    // Trails under the finger lie on the screen, over the view and under the interface.
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    sprites->SetEncode(!outputEncodes);
+    trails->DrawScreen(width, height, *sprites);
+    glDisable(GL_BLEND);
     ui->Draw(scene, width, height, *textures, outputEncodes);
     CheckGl("drawing the frame");
 
