@@ -59,6 +59,7 @@ void GlRenderer::ClearCaches() {
     textures->Clear();
     particles->Clear();
     trails->Clear();
+    bounds.Clear();
     lastObservedFrame = -1;
 }
 
@@ -79,7 +80,7 @@ void GlRenderer::Render(const Scene& scene, int width, int height, unsigned fram
     width = std::max(1, width);
     height = std::max(1, height);
     const SceneView view =
-        CollectSceneView(scene, static_cast<float>(width) / static_cast<float>(height));
+        CollectSceneView(scene, static_cast<float>(width) / static_cast<float>(height), &bounds);
     meshPass->ResetCounters();
 
     if (framebuffer == 0 && windowEncodes < 0) windowEncodes = FramebufferEncodesSrgb(0) ? 1 : 0;
