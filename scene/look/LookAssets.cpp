@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "scene/look/Parallel.h"
+#include "scene/look/Sounds.h"
 #include "scene/look/Textures.h"
 
 namespace scene::look {
@@ -105,6 +106,9 @@ LookAssets& PrepareLook(engine::Scene& scene, const LookOptions& options) {
     LookAssets& a = store.Add<LookAssets>();
     a.options = options;
     Jobs jobs;
+    // The sounds first: their longest jobs are longer than any painting, and the workers
+    // take the jobs in order.
+    AddSoundJobs(scene, options.presentation || options.sounds, jobs);
     MakeGroundAssets(store, jobs, options, a);
     MakeFigureAssets(store, jobs, options, a);
     RunAll(jobs);

@@ -406,17 +406,35 @@ engine::AudioClip SynthesizeSound(std::string_view name) {
     return d ? Make(*d, true) : engine::AudioClip(std::string(name), kRate, {});
 }
 
+namespace {
+
+// The clips in the table's order, made by the start-up's jobs.
+struct MadeSounds {
+    std::string name = "MadeSounds";
+    std::vector<engine::AudioClip> clips;
+};
+
+}  // namespace
+
+void AddSoundJobs(engine::Scene& scene, bool synthesize, std::vector<std::function<void()>>& jobs) {
+    auto& store = scene.System<engine::AssetStore>();
+    if (store.Find<MadeSounds>("MadeSounds")) return;
+    MadeSounds& made = store.Add<MadeSounds>();
+    made.clips.resize(std::size(kSounds));
+    for (size_t i = 0; i < made.clips.size(); ++i)
+        jobs.emplace_back([&made, i, synthesize] { made.clips[i] = Make(kSounds[i], synthesize); });
+}
+
 const GameSounds& PrepareSounds(engine::Scene& scene) {
     auto& store = scene.System<engine::AssetStore>();
     if (const GameSounds* made = store.Find<GameSounds>("GameSounds")) return *made;
-    const LookOptions& options = PrepareLook(scene).options;
-    const bool synthesize = options.presentation || options.sounds;
-    // Every sound is made at once, on every core; the clips keep the table's order.
-    std::vector<engine::AudioClip> made(std::size(kSounds));
-    std::vector<std::function<void()>> jobs;
-    for (size_t i = 0; i < made.size(); ++i)
-        jobs.emplace_back([&made, i, synthesize] { made[i] = Make(kSounds[i], synthesize); });
-    RunAll(jobs);
+    if (!store.Find<MadeSounds>("MadeSounds")) {
+        const LookOptions& options = PrepareLook(scene).options;
+        std::vector<std::function<void()>> jobs;
+        AddSoundJobs(scene, options.presentation || options.sounds, jobs);
+        RunAll(jobs);
+    }
+    std::vector<engine::AudioClip>& made = store.Find<MadeSounds>("MadeSounds")->clips;
     GameSounds& g = store.Add<GameSounds>();
     auto clip = [&](const char* name) -> const engine::AudioClip* {
         const auto i = static_cast<size_t>(Find(name) - kSounds);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,13 @@ struct GameSounds {
     const engine::AudioClip* matchAmbience = nullptr;
 };
 
-// Makes the game's sounds once per scene: synthesized for a presented or recorded scene
-// (PrepareLook's options), silences of the same lengths otherwise.
+// Adds the jobs that make the game's sounds (synthesized, or silences of the same lengths) to
+// a list the start-up runs on every core; PrepareLook adds them to its paintings, so the two
+// share the cores. Nothing is added when they are made already.
+void AddSoundJobs(engine::Scene& scene, bool synthesize, std::vector<std::function<void()>>& jobs);
+// Makes the game's sounds once per scene, unless the look's start-up made them already:
+// synthesized for a presented or recorded scene (PrepareLook's options), silences of the same
+// lengths otherwise.
 const GameSounds& PrepareSounds(engine::Scene& scene);
 // Hands the sounds to the scene's sound-effect and music services, filling only the arrays and
 // clips the scene left empty, and makes every button of the scene click when pressed.
