@@ -14,6 +14,7 @@
 #include "app/PlayStart.h"
 #include "app/ScriptPlayer.h"
 #include "app/SnapshotStore.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/platform/FileLocations.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/UiPresses.h"
@@ -68,6 +69,15 @@ GameSession::GameSession(const Options& options, ReplaySource* replay) {
         if (!options.recordPath.empty() && !openOut(options.recordPath, "recording", recordFile))
             return;
     }
+    // A replay of an innings is watched, not recorded again.
+    if (!options.audioOutPath.empty() && !replay) {
+        std::string error;
+        soundFile = engine::WavFileOutput::Open(options.audioOutPath, error);
+        if (!soundFile) {
+            problem = "crease: " + error;
+            return;
+        }
+    }
     if (replay) {
         store = std::move(replay->store);
     } else {
@@ -90,6 +100,7 @@ GameSession::GameSession(const Options& options, ReplaySource* replay) {
     scene::StadiumOptions stadium;
     stadium.harness = options.harness;
     stadium.presentation = options.presentation;
+    stadium.sounds = soundFile != nullptr;
     scene::BuildStadium(*world, stadium);
     // The app's own parts watch and touch the game from outside it, as a player would.
     auto& watcher = world->CreateObject("App");
@@ -107,6 +118,7 @@ GameSession::GameSession(const Options& options, ReplaySource* replay) {
         if (options.play == "challenge") start += ":" + std::to_string(options.challengeNumber);
         recorder = std::make_unique<InputRecorder>(recordFile.get(), usedSeed, start, keep);
     }
+    world->System<engine::AudioMixer>().SetRecorder(soundFile.get());
     world->Start();
     StartLook(options);
     // Once the services are registered, so the result screens can be found through them.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "engine/audio/WavFileOutput.h"
 #include "engine/core/GameEvents.h"
 #include "engine/core/Scene.h"
 #include "engine/store/PreferenceStore.h"
@@ -98,6 +99,8 @@ class GameSession {
     std::unique_ptr<std::FILE, FileCloser> reportFile;
     std::unique_ptr<std::FILE, FileCloser> recordFile;
     std::string reportPath;
+    // The recording of the mix (--audio-out); it outlives the scene that feeds it.
+    std::unique_ptr<engine::WavFileOutput> soundFile;
     std::string problem;
     std::uint32_t usedSeed = 0;
     bool playsInnings = false;

@@ -47,7 +47,7 @@ std::string UsageLine() {
            "[--frame-times FILE] "
            "[--ao on|off] [--log FILE|-] [--icon FILE.png [--size N]] "
            "[--theme street|pro] [--team CODE] [--kits-picture FILE.png] "
-           "[--input FILE] [--record FILE] [--help] [--version]";
+           "[--input FILE] [--record FILE] [--audio-out FILE.wav] [--help] [--version]";
 }
 
 std::string HelpText() {
@@ -95,6 +95,8 @@ std::string HelpText() {
            "                  (its language is in the README)\n"
            "  --record FILE   write the run's touches and keys as a script that --input\n"
            "                  plays again exactly\n"
+           "  --audio-out FILE.wav\n"
+           "                  record the game's sound mix as a 16-bit 48 kHz stereo WAV file\n"
            "  --help          print this help and exit\n"
            "  --version       print the version and exit\n";
 }
@@ -264,6 +266,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             if (!value(v) || v.empty())
                 return fail("crease: option '" + std::string(arg) + "' needs a file");
             path = std::string(v);
+        } else if (arg == "--audio-out") {
+            if (!value(v) || v.empty()) return fail("crease: option '--audio-out' needs a file");
+            o.audioOutPath = std::string(v);
         } else {
             return fail("crease: unknown option '" + std::string(argv[i]) + "'");
         }

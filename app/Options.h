@@ -52,6 +52,7 @@ struct Options {
     std::string recordPath;
     // Set by the windowed run: the run keeps its input, so its innings can be watched again.
     bool keepInput = false;
+    std::string audioOutPath;  // the sound mix recorded to this WAV; empty: none
     // Set by the windowed run, not the command line: the look is painted and heard.
     bool presentation = false;
     bool showHelp = false;

@@ -27,6 +27,7 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/My_Scripts/VisualEnhancemmentManager.h"
 #include "scene/look/KitsPicture.h"
 #include "scene/look/LookAssets.h"
 #include "scene/ui/ReplayControls.h"
@@ -49,6 +50,15 @@ void HoldAmbientOcclusion(engine::Scene& scene, const std::optional<bool>& on) {
     if (const engine::Camera* cam = engine::Camera::Main(scene))
         for (engine::PostEffect* effect : cam->PostEffects())
             if (auto* ao = dynamic_cast<engine::AmbientOcclusionEffect*>(effect)) ao->enabled = *on;
+}
+
+// With the effect held, the game's frame-rate guard is given no effect to switch, so the
+// effect stays as asked in every frame, also in the one where the guard would have acted.
+void StopTheGuard(engine::Scene& scene, const std::optional<bool>& held) {
+    if (!held) return;
+    for (const auto& o : scene.Objects())
+        if (auto* guard = o->GetComponent<game::VisualEnhancemmentManager>())
+            guard->ambientEffect = nullptr;
 }
 
 // An active object shows unless its picture or label is faded out (banners wait that way).
@@ -84,6 +94,7 @@ int TakeScreenshots(const Options& options, engine::gl::GlRenderer& renderer) {
         return 2;
     }
     engine::Scene& scene = session.scene();
+    StopTheGuard(scene, options.ambientOcclusion);
     constexpr int kWidth = 1280, kHeight = 720;
     scene.input.SetScreenSize(kWidth, kHeight);
     engine::gl::OffscreenImage image(kWidth, kHeight);
@@ -215,6 +226,7 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
         return 2;
     }
     engine::Scene& scene = session.scene();
+    StopTheGuard(scene, options.ambientOcclusion);
     scene.System<engine::AudioMixer>().SetOutput(audio.get());
     scene.input.SetScreenSize(window.pixelWidth(), window.pixelHeight());
     scene.System<engine::Application>().urlOpener = engine::sdl::OpenURL;

@@ -52,7 +52,10 @@ void BuildServices(engine::Scene& scene) {
         dressing.proTeamJerseyTexs.push_back(&shirt);
     }
     Service<game::ThemeManager>(scene, "ThemeManager");
-    Service<game::BGMManager>(scene, "BGMManager");
+    auto& bgm = Service<game::BGMManager>(scene, "BGMManager");
+    // The menu music and the match ambience each loop on a source of their own, so one can
+    // fade out while the other fades in.
+    for (int i = 0; i < 2; ++i) bgm.gameObject().AddComponent<engine::AudioSource>().loop = true;
     auto& sfx = Service<game::SFXManager>(scene, "SFXManager");
     sfx.gameObject().AddComponent<engine::AudioSource>();
 

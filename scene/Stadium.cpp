@@ -15,11 +15,12 @@
 #include "scene/ui/MatchScreens.h"
 #include "scene/ui/MenuScreens.h"
 #include "scene/ui/ResultScreens.h"
+#include "scene/ui/SettingsScreen.h"
 
 namespace scene {
 
 void BuildStadium(engine::Scene& scene, const StadiumOptions& options) {
-    look::PrepareLook(scene, {options.presentation});
+    look::PrepareLook(scene, {options.presentation, options.sounds});
     BuildServices(scene);
     const pitch::Pitch pitch = pitch::BuildPitch(scene);
     pitch::BuildBattingMarks(scene, *batting::BuildBatsman(scene, pitch.bowling).manager);
@@ -27,6 +28,7 @@ void BuildStadium(engine::Scene& scene, const StadiumOptions& options) {
     ui::BuildMatchScreens(scene);
     ui::BuildResultScreens(scene);
     ui::BuildMenuScreens(scene);
+    ui::BuildSettingsScreen(scene);
     field::BuildFielders(scene, pitch);
     if (options.harness) pitch::BuildHarness(scene, pitch);
     look::BuildStadiumLook(scene);

@@ -13,6 +13,8 @@ struct StadiumOptions {
     // Paints the textures and synthesizes the sounds of the look, for a game that is seen and
     // heard; without it the look keeps sizes and silences (the headless game and its tests).
     bool presentation = false;
+    // Synthesizes the sounds whatever the presentation, for a run whose mix is recorded.
+    bool sounds = false;
 };
 
 // Builds the whole stadium into an empty scene: every object, service, trigger, position and

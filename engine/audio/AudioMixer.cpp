@@ -74,13 +74,14 @@ void AudioMixer::EndFrame() {
     owedFrames += static_cast<double>(scene.time.unscaledDeltaTime) * sampleRate();
     const int frames = static_cast<int>(owedFrames);
     owedFrames -= frames;
-    if (!output) {
+    if (!output && !recorder) {
         Render(nullptr, frames);
         return;
     }
     buffer.assign(static_cast<size_t>(frames) * 2, 0.0f);
     Render(buffer.data(), frames);
-    output->Submit(buffer.data(), frames);
+    if (output) output->Submit(buffer.data(), frames);
+    if (recorder) recorder->Submit(buffer.data(), frames);
 }
 
 }  // namespace engine

@@ -49,7 +49,14 @@ class AudioMixer : public SceneSystem {
     // Sends the mix to an output (not owned; nullptr for none). The output must outlive the
     // scene or be unset before it goes.
     void SetOutput(AudioOutput* newOutput) { output = newOutput; }
-    int sampleRate() const { return output ? output->sampleRate() : kDefaultSampleRate; }
+    // Also sends the mix, the same frames the output gets, to a recording (not owned; nullptr
+    // for none). It must run at the output's rate; the same lifetime rule holds.
+    void SetRecorder(AudioOutput* newRecorder) { recorder = newRecorder; }
+    int sampleRate() const {
+        return output     ? output->sampleRate()
+               : recorder ? recorder->sampleRate()
+                          : kDefaultSampleRate;
+    }
 
     // Adds frames of every voice into the interleaved stereo buffer and moves the voices on.
     void MixInto(float* stereo, int frames);
@@ -72,6 +79,7 @@ class AudioMixer : public SceneSystem {
     Scene& scene;
     std::vector<Voice> voices;
     AudioOutput* output = nullptr;
+    AudioOutput* recorder = nullptr;
     std::vector<float> buffer;
     double owedFrames = 0;
 };

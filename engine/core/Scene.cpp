@@ -7,7 +7,7 @@
 namespace engine {
 
 Scene::Scene(std::uint32_t seed)
-    : random(seed), ownStore(MakeMemoryStore()), store(ownStore.get()) {}
+    : random(seed), startSeed(seed), ownStore(MakeMemoryStore()), store(ownStore.get()) {}
 
 Scene::~Scene() {
     // Objects go before the systems their components are registered with.

@@ -83,6 +83,9 @@ class Scene {
 
     Time time;
     Random random;
+    // The seed the scene was made with, for parts that keep random sources of their own so
+    // that their draws leave the game's sequence of draws alone.
+    std::uint32_t seed() const { return startSeed; }
     Input input;
     Sequencer sequencer{time};
     // What the game says happens (an object shown, a ball counted), for watchers outside it.
@@ -105,6 +108,7 @@ class Scene {
   private:
     void DestroyQueued();
 
+    std::uint32_t startSeed;
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems;
     std::unique_ptr<PreferenceStore> ownStore;

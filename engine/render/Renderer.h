@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -48,11 +49,27 @@ class SkinnedMeshRenderer : public MeshRenderer {
 };
 
 // A ribbon left behind the moving object.
+//
+// With screenSpace, the ribbon is drawn on the screen over the 3D view instead: it follows
+// screenPoint (pixels from the bottom-left) rather than the object, its points live `time`
+// seconds of real time (a frozen game does not keep them), and its widths are in pixels of a
+// 720-pixel-high screen. It leaves points only while emitting; Clear drops those it has.
 class TrailRenderer : public Renderer {
   public:
     float time = 0.3f;  // seconds a point of the trail lasts
     float startWidth = 0.1f;
     float endWidth = 0;
+    bool screenSpace = false;
+    Vec2 screenPoint{0, 0};
+    bool emitting = true;
+
+    // Forgets the ribbon drawn so far; the next point starts a new one.
+    void Clear() { ++clears; }
+    // Moves on with every Clear, so a renderer's follower knows to drop its points.
+    std::uint32_t clearCount() const { return clears; }
+
+  private:
+    std::uint32_t clears = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
+#include "game/My_Scripts/BGMManager.h"
 #include "game/My_Scripts/BowlingManager.h"
 #include "game/My_Scripts/ChallengeCreator.h"
 #include "game/My_Scripts/DressingRoom.h"
@@ -68,6 +69,7 @@ void UIManager::StartTheMatch() {
 void UIManager::ShowGameHUD() {
     SetActive(normalRateUs, false);
     SetActive(gameHUDPanel, true);
+    if (BGMManager::instance) BGMManager::instance->PlayMatchAmbience();
     Invoke("ShowScoreBottomPanel", 5);
 }
 

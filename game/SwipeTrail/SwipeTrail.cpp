@@ -46,6 +46,8 @@ void SwipeTrail::OnFrame() {
     const float distance = -glm::dot(normal, transform().position());
     LogPlane(normal, distance);
 
+    FollowFinger(*camera);
+
     const Ray ray = camera->ScreenPointToRay(input().mousePosition());
     const float along = glm::dot(ray.direction, normal);
     if (std::fabs(along) < kParallelTolerance) {
@@ -57,6 +59,33 @@ void SwipeTrail::OnFrame() {
         transform().SetPosition(ray.GetPoint(rayDistance));
         if (tr) tr->enabled = true;
     }
+}
+
+void SwipeTrail::FollowFinger(const Camera& camera) {
+    const Vec3 position = camera.transform().position();
+    const Vec3 forward = camera.transform().forward();
+    const bool cut =
+        seenCamera && (glm::distance(position, lastCameraPosition) > kCutDistance ||
+                       glm::dot(forward, lastCameraForward) < std::cos(glm::radians(kCutDegrees)));
+    seenCamera = true;
+    lastCameraPosition = position;
+    lastCameraForward = forward;
+
+    auto* ribbon = dynamic_cast<TrailRenderer*>(tr);
+    if (!ribbon || !ribbon->screenSpace) return;
+    const Input& in = input();
+    bool down = in.GetMouseButton(0);
+    bool ended = in.GetMouseButtonUp(0);
+    Vec2 finger = in.mousePosition();
+    if (in.touchCount() > 0) {
+        const Touch touch = in.GetTouch(0);
+        finger = touch.position;
+        ended = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+        down = !ended;
+    }
+    if (cut || ended || (!down && ribbon->emitting)) ribbon->Clear();
+    ribbon->screenPoint = finger;
+    ribbon->emitting = down;
 }
 
 }  // namespace game

@@ -89,9 +89,12 @@ engine::Transform& BuildDirectionShower(engine::Scene& scene) {
 engine::Transform& BuildTouchTrail(engine::Scene& scene) {
     auto& trail = scene.CreateObject("TouchTrail");
     auto& ribbon = trail.AddComponent<engine::TrailRenderer>();
-    ribbon.time = 0.25f;
-    ribbon.startWidth = 0.03f;
-    ribbon.endWidth = 0;
+    // Drawn on the screen under the finger, so no camera move can stretch it across the
+    // ground; it fades in a fifth of a second of real time, frozen game or not.
+    ribbon.screenSpace = true;
+    ribbon.time = 0.2f;
+    ribbon.startWidth = 14;
+    ribbon.endWidth = 2;
     ribbon.enabled = false;
     trail.AddComponent<game::SwipeTrail>().tr = &ribbon;
     return trail.transform;

@@ -117,45 +117,6 @@ void PaintClouds(engine::Texture& t) {
     p.WriteTo(t);
 }
 
-void PaintCrowd(engine::Texture& t) {
-    // Seat backs in the stadium's blue behind rows of people. Shirts are muted towards the
-    // seats' colour, so that from across the ground the stands read as a crowd, not as noise.
-    const Color seat{0.12f, 0.26f, 0.5f, 1};
-    Painter p(t.width, t.height, Shade(seat, 0.7f));
-    const int rows = 6, seats = 12;
-    const float cw = static_cast<float>(p.width()) / seats,
-                ch = static_cast<float>(p.height()) / rows;
-    const Color shirts[] = {{0.85f, 0.25f, 0.2f, 1}, {0.2f, 0.4f, 0.8f, 1},
-                            {0.92f, 0.82f, 0.3f, 1}, {0.92f, 0.92f, 0.9f, 1},
-                            {0.25f, 0.6f, 0.35f, 1}, {0.9f, 0.55f, 0.2f, 1},
-                            {0.55f, 0.3f, 0.6f, 1},  {0.15f, 0.15f, 0.18f, 1}};
-    const Color skins[] = {
-        {0.9f, 0.74f, 0.6f, 1}, {0.68f, 0.5f, 0.36f, 1}, {0.45f, 0.31f, 0.22f, 1}};
-    for (int r = 0; r < rows; ++r) {
-        const float y0 = r * ch;
-        // The concrete step of the row, then the seat backs.
-        p.Rect(0, y0, static_cast<float>(p.width()), y0 + ch * 0.22f,
-               Color{0.45f, 0.46f, 0.48f, 1});
-        for (int s = 0; s < seats; ++s) {
-            const float x0 = s * cw;
-            p.Rect(x0 + cw * 0.1f, y0 + ch * 0.22f, x0 + cw * 0.9f, y0 + ch * 0.62f, seat);
-            if (Hash(r, s, 51) < 0.1f) continue;  // an empty seat
-            const Color shirt = Mix(shirts[static_cast<int>(Hash(r, s, 52) * 8) % 8], seat, 0.3f);
-            const Color skin = skins[static_cast<int>(Hash(r, s, 53) * 3) % 3];
-            const float sway = (Hash(r, s, 54) - 0.5f) * cw * 0.25f;
-            const float stand = Hash(r, s, 57) < 0.15f ? ch * 0.12f : 0.0f;  // on their feet
-            p.Rect(x0 + cw * 0.2f + sway, y0 + ch * 0.3f + stand, x0 + cw * 0.8f + sway,
-                   y0 + ch * 0.72f + stand, shirt);
-            p.Disc(x0 + cw * 0.5f + sway, y0 + ch * 0.82f + stand, cw * 0.2f, skin);
-            if (Hash(r, s, 55) < 0.25f)  // a cap
-                p.Rect(x0 + cw * 0.3f + sway, y0 + ch * 0.9f + stand, x0 + cw * 0.7f + sway,
-                       y0 + ch * 0.99f + stand,
-                       Mix(shirts[static_cast<int>(Hash(r, s, 56) * 8) % 8], seat, 0.3f));
-        }
-    }
-    p.WriteTo(t);
-}
-
 void PaintBoards(engine::Texture& t) {
     Painter p(t.width, t.height);
     const int panels = 4;

@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "scene/look/Parallel.h"
+#include "scene/look/Sounds.h"
 #include "scene/look/Textures.h"
 
 namespace scene::look {
@@ -43,7 +44,8 @@ void MakeGroundAssets(engine::AssetStore& s, Jobs& j, const LookOptions& o, Look
         &MakeTexture(s, j, o, "PitchStrip", 256, 1536, PaintPitch, engine::TextureWrap::Clamp);
     a.ballTexture = &MakeTexture(s, j, o, "BallLeather", 128, 64, PaintBall);
     a.cloudTexture = &MakeTexture(s, j, o, "Clouds", 1024, 256, PaintClouds);
-    a.crowdTexture = &MakeTexture(s, j, o, "Crowd", 384, 256, PaintCrowd);
+    a.crowdTexture = &MakeTexture(s, j, o, "Crowd", kCrowdColumns * kCrowdCellWidth,
+                                  kCrowdRows * kCrowdCellHeight, PaintCrowd);
     a.boardTexture = &MakeTexture(s, j, o, "Boards", 1024, 64, PaintBoards);
     a.concreteTexture = &MakeTexture(s, j, o, "Concrete", 128, 128, PaintConcrete);
 
@@ -57,6 +59,8 @@ void MakeGroundAssets(engine::AssetStore& s, Jobs& j, const LookOptions& o, Look
     a.clouds = &MakeMaterial(s, "Clouds", {1, 1, 1, 1}, a.cloudTexture, engine::Shading::Unlit);
     a.clouds->transparent = true;
     a.crowd = &MakeMaterial(s, "Crowd", {1, 1, 1, 1}, a.crowdTexture);
+    // One unit of the stands' texture coordinates shows one cell of the sheet.
+    a.crowd->mainTextureScale = {1.0f / kCrowdColumns, 1.0f / kCrowdRows};
     a.concrete = &MakeMaterial(s, "Concrete", {1, 1, 1, 1}, a.concreteTexture);
     a.roof = &MakeMaterial(s, "Roof", {0.85f, 0.87f, 0.9f, 1});
     a.steel = &MakeMaterial(s, "Steel", {0.55f, 0.57f, 0.6f, 1});
@@ -131,6 +135,9 @@ LookAssets& PrepareLook(engine::Scene& scene, const LookOptions& options) {
     LookAssets& a = store.Add<LookAssets>();
     a.options = options;
     Jobs jobs;
+    // The sounds first: their longest jobs are longer than any painting, and the workers
+    // take the jobs in order.
+    AddSoundJobs(scene, options.presentation || options.sounds, jobs);
     MakeGroundAssets(store, jobs, options, a);
     MakeFigureAssets(store, jobs, options, a);
     MakeStreetAssets(store, jobs, options, a);

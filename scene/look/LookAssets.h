@@ -19,6 +19,8 @@ struct LookOptions {
     // headless game and its tests) textures keep only their sizes and sounds are silences of
     // the same lengths: the same objects, renderers and clips, made in a blink.
     bool presentation = false;
+    // Synthesize the sounds even when the look is not presented: the mix is recorded.
+    bool sounds = false;
 };
 
 // The shared assets of the look, made once per scene: textures, materials and the meshes

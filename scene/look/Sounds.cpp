@@ -12,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/AssetStore.h"
+#include "engine/ui/Button.h"
+#include "game/My_Scripts/BGMManager.h"
 #include "game/My_Scripts/SFXManager.h"
 #include "scene/look/LookAssets.h"
 #include "scene/look/Parallel.h"
@@ -244,12 +246,30 @@ Samples Applause(int v) {
     return s;
 }
 
-// The ground murmuring between balls, as a seamless loop.
+// The ground murmuring between balls, as a seamless loop: a broad bed of far-off voices, and
+// nearer knots of talk that come and go at the pace of speech, all swelling and settling
+// together a few times over the loop.
 Samples MatchAmbience() {
     const float len = 6.0f;
     Samples s = FilteredNoise(len + 1, 1300, {Biquad::LowPass(900), Biquad::HighPass(120)});
+    NoiseSource r(1310);
+    for (int k = 0; k < 6; ++k) {
+        // Each knot of talkers sits around its own vowel and talks at its own syllable rate.
+        const float centre = 350 + 110.0f * static_cast<float>(k) + 60 * r.Uniform();
+        const float syllables = 3 + 2.5f * r.Uniform();
+        const float phase = kTau * r.Uniform();
+        const float swellPhase = kTau * r.Uniform();
+        Samples talk = FilteredNoise(len + 1, 1320 + static_cast<std::uint32_t>(k),
+                                     {Biquad::BandPass(centre, 1.5f), Biquad::LowPass(1600)});
+        Envelope(talk, [=](float t) {
+            const float speech = 0.5f + 0.5f * std::sin(kTau * syllables * t + phase);
+            const float presence = 0.5f + 0.5f * std::sin(kTau * t / len * 2 + swellPhase);
+            return speech * speech * presence;
+        });
+        AddInto(s, talk, 0, 1.6f);
+    }
     Envelope(s, [len](float t) {
-        return 0.7f + 0.3f * std::sin(kTau * t / len * 2) * std::sin(kTau * t / len * 3 + 1);
+        return 0.65f + 0.35f * std::sin(kTau * t / len * 2) * std::sin(kTau * t / len * 3 + 1);
     });
     FoldToLoop(s, SamplesFor(len));
     Normalize(s, 0.3f);
@@ -338,14 +358,19 @@ const SoundDef kSounds[] = {
     {"BatHit_03", 0.35f, [] { return BatHit(2); }},
     {"BallBounce_01", 0.25f, [] { return Bounce(0); }},
     {"BallBounce_02", 0.25f, [] { return Bounce(1); }},
+    {"BallBounce_03", 0.25f, [] { return Bounce(2); }},
     {"BallCatch_01", 0.2f, [] { return Catch(0); }},
     {"BallCatch_02", 0.2f, [] { return Catch(1); }},
+    {"BallCatch_03", 0.2f, [] { return Catch(2); }},
     {"Bowling_01", 0.6f, [] { return Bowling(0); }},
     {"Bowling_02", 0.6f, [] { return Bowling(1); }},
+    {"Bowling_03", 0.6f, [] { return Bowling(2); }},
     {"CrowdOhh_01", 2.2f, [] { return CrowdOhh(0); }},
     {"CrowdOhh_02", 2.2f, [] { return CrowdOhh(1); }},
+    {"CrowdOhh_03", 2.2f, [] { return CrowdOhh(2); }},
     {"Applause_01", 4.0f, [] { return Applause(0); }},
     {"Applause_02", 4.0f, [] { return Applause(1); }},
+    {"Applause_03", 4.0f, [] { return Applause(2); }},
     {"BatSwing", 0.4f, Swing},
     {"CrowdWow", 1.7f, CrowdWow},
     {"ButtonClick", 0.08f, ButtonClick},
@@ -381,27 +406,46 @@ engine::AudioClip SynthesizeSound(std::string_view name) {
     return d ? Make(*d, true) : engine::AudioClip(std::string(name), kRate, {});
 }
 
+namespace {
+
+// The clips in the table's order, made by the start-up's jobs.
+struct MadeSounds {
+    std::string name = "MadeSounds";
+    std::vector<engine::AudioClip> clips;
+};
+
+}  // namespace
+
+void AddSoundJobs(engine::Scene& scene, bool synthesize, std::vector<std::function<void()>>& jobs) {
+    auto& store = scene.System<engine::AssetStore>();
+    if (store.Find<MadeSounds>("MadeSounds")) return;
+    MadeSounds& made = store.Add<MadeSounds>();
+    made.clips.resize(std::size(kSounds));
+    for (size_t i = 0; i < made.clips.size(); ++i)
+        jobs.emplace_back([&made, i, synthesize] { made.clips[i] = Make(kSounds[i], synthesize); });
+}
+
 const GameSounds& PrepareSounds(engine::Scene& scene) {
     auto& store = scene.System<engine::AssetStore>();
     if (const GameSounds* made = store.Find<GameSounds>("GameSounds")) return *made;
-    const bool synthesize = PrepareLook(scene).options.presentation;
-    // Every sound is made at once, on every core; the clips keep the table's order.
-    std::vector<engine::AudioClip> made(std::size(kSounds));
-    std::vector<std::function<void()>> jobs;
-    for (size_t i = 0; i < made.size(); ++i)
-        jobs.emplace_back([&made, i, synthesize] { made[i] = Make(kSounds[i], synthesize); });
-    RunAll(jobs);
+    if (!store.Find<MadeSounds>("MadeSounds")) {
+        const LookOptions& options = PrepareLook(scene).options;
+        std::vector<std::function<void()>> jobs;
+        AddSoundJobs(scene, options.presentation || options.sounds, jobs);
+        RunAll(jobs);
+    }
+    std::vector<engine::AudioClip>& made = store.Find<MadeSounds>("MadeSounds")->clips;
     GameSounds& g = store.Add<GameSounds>();
     auto clip = [&](const char* name) -> const engine::AudioClip* {
         const auto i = static_cast<size_t>(Find(name) - kSounds);
         return &store.Add<engine::AudioClip>(std::move(made[i]));
     };
     g.batHits = {clip("BatHit_01"), clip("BatHit_02"), clip("BatHit_03")};
-    g.bounces = {clip("BallBounce_01"), clip("BallBounce_02")};
-    g.catches = {clip("BallCatch_01"), clip("BallCatch_02")};
-    g.bowling = {clip("Bowling_01"), clip("Bowling_02")};
-    g.groans = {clip("CrowdOhh_01"), clip("CrowdOhh_02")};
-    g.applause = {clip("Applause_01"), clip("Applause_02")};
+    g.bounces = {clip("BallBounce_01"), clip("BallBounce_02"), clip("BallBounce_03")};
+    g.catches = {clip("BallCatch_01"), clip("BallCatch_02"), clip("BallCatch_03")};
+    g.bowling = {clip("Bowling_01"), clip("Bowling_02"), clip("Bowling_03")};
+    g.groans = {clip("CrowdOhh_01"), clip("CrowdOhh_02"), clip("CrowdOhh_03")};
+    g.applause = {clip("Applause_01"), clip("Applause_02"), clip("Applause_03")};
     g.batSwing = clip("BatSwing");
     g.wow = clip("CrowdWow");
     g.buttonClick = clip("ButtonClick");
@@ -413,6 +457,19 @@ const GameSounds& PrepareSounds(engine::Scene& scene) {
 
 void AssignSounds(engine::Scene& scene, const GameSounds& g) {
     for (const auto& o : scene.Objects()) {
+        if (auto* bgm = o->GetComponent<game::BGMManager>()) {
+            if (!bgm->menuBgm) bgm->menuBgm = g.menuMusic;
+            if (!bgm->matchAmbience) bgm->matchAmbience = g.matchAmbience;
+        }
+        // Every button of the scene clicks when pressed, before it does its work.
+        for (const auto& c : o->Components()) {
+            auto* button = dynamic_cast<engine::Button*>(c.get());
+            if (!button || !button->onClick) continue;
+            button->onClick = [work = std::move(button->onClick)] {
+                if (game::SFXManager::instance) game::SFXManager::instance->ButtonClickSound();
+                work();
+            };
+        }
         auto* sfx = o->GetComponent<game::SFXManager>();
         if (!sfx) continue;
         auto fill = [](game::SFXManager::Clips& clips, const auto& from) {

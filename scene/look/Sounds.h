@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,7 @@ class Scene;
 namespace scene::look {
 
 // Every sound the game plays, made in code: the sound effects' arrays (the game picks one at
-// random each time, so each has two or more), the single effects, the menu music loop and the
+// random each time, so each has three or more), the single effects, the menu music loop and the
 // match ambience.
 struct GameSounds {
     std::string name = "GameSounds";
@@ -29,11 +30,16 @@ struct GameSounds {
     const engine::AudioClip* matchAmbience = nullptr;
 };
 
-// Makes the game's sounds once per scene: synthesized for a presented scene (PrepareLook's
-// options), silences of the same lengths otherwise.
+// Adds the jobs that make the game's sounds (synthesized, or silences of the same lengths) to
+// a list the start-up runs on every core; PrepareLook adds them to its paintings, so the two
+// share the cores. Nothing is added when they are made already.
+void AddSoundJobs(engine::Scene& scene, bool synthesize, std::vector<std::function<void()>>& jobs);
+// Makes the game's sounds once per scene, unless the look's start-up made them already:
+// synthesized for a presented or recorded scene (PrepareLook's options), silences of the same
+// lengths otherwise.
 const GameSounds& PrepareSounds(engine::Scene& scene);
-// Hands the sounds to the scene's sound-effect service, filling only the arrays and clips the
-// scene left empty.
+// Hands the sounds to the scene's sound-effect and music services, filling only the arrays and
+// clips the scene left empty, and makes every button of the scene click when pressed.
 void AssignSounds(engine::Scene& scene, const GameSounds& sounds);
 
 // The names of every sound, and one sound synthesized by name (an unknown name gives an empty

@@ -10,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "scene/field/RunLayers.h"
+#include "scene/look/Crowd.h"
 #include "scene/look/Dress.h"
 #include "scene/look/LookAssets.h"
 #include "scene/look/MeshBuilder.h"
@@ -115,13 +116,12 @@ void BuildStands(engine::Scene& scene, engine::GameObject& root, const LookAsset
     w.transform().SetPosition(field::kGroundCentre);
 
     MeshBuilder seats;
-    seats.Lathe({Vec2(r0 + 1.5f, 2.5f), Vec2(r0 + 24, 15.5f)}, 128, Mat4(1), false, 80, true);
-    seats.Lathe({Vec2(r0 + 26.5f, 17.5f), Vec2(r0 + 48, 33)}, 128, Mat4(1), false, 100, true);
+    seats.Lathe({Vec2(r0 + 1.5f, 2.5f), Vec2(r0 + 24, 15.5f)}, 128, Mat4(1), false, 120, true);
+    seats.Lathe({Vec2(r0 + 26.5f, 17.5f), Vec2(r0 + 48, 33)}, 128, Mat4(1), false, 150, true);
     engine::Mesh seatMesh = seats.Build("Stands");
-    // Many rows of the crowd picture up each tier.
-    for (Vec2& uv : seatMesh.uvs) uv.y *= 5;
-    auto& s = Show(scene, root, "Stands", Keep(scene, std::move(seatMesh)), a.crowd, false);
-    s.transform().SetPosition(field::kGroundCentre);
+    // Many blocks of the crowd up each tier.
+    for (Vec2& uv : seatMesh.uvs) uv.y *= 7.5f;
+    BuildCrowd(scene, root, seatMesh, a.crowd).transform.SetPosition(field::kGroundCentre);
 
     // A roof over the upper tier, seen from below and from above.
     MeshBuilder roof;
@@ -182,6 +182,7 @@ void BuildStadiumLook(engine::Scene& scene) {
     BuildStands(scene, root, a);
     BuildLight(scene);
     DressExistingObjects(scene);
+    AddFrameRateGuard(scene);
     AssignSounds(scene, PrepareSounds(scene));
 }
 

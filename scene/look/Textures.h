@@ -18,7 +18,14 @@ void PaintPitch(engine::Texture& t);
 void PaintBall(engine::Texture& t);
 // Soft white clouds with clear sky between, alpha for coverage; repeats around.
 void PaintClouds(engine::Texture& t);
-// Rows of spectators on seats, repeating across and up.
+// The crowd's sprite sheet: kCrowdColumns x kCrowdRows cells, each the same block of
+// spectators on their seats (rows of them, repeating across and up) in another moment of
+// their moving: sitting, leaning, arms up, waving flags. Stepping through the cells in
+// order, row by row, loops smoothly.
+inline constexpr int kCrowdColumns = 4;
+inline constexpr int kCrowdRows = 2;
+inline constexpr int kCrowdCellWidth = 256;
+inline constexpr int kCrowdCellHeight = 128;
 void PaintCrowd(engine::Texture& t);
 // Advertising boards: bright panels with bold bars, repeating around the ground.
 void PaintBoards(engine::Texture& t);

@@ -15,7 +15,7 @@ using app::test::Parse;
 TEST(WindowOptions, ScreenshotsPairAPictureWithAMoment) {
     const auto r = Parse({"--screenshot", "a.png", "--at", "7", "--screenshot", "b.png", "--when",
                           "BowledBanner,CaughtBanner", "--at=0.5", "--fullscreen", "--ao", "off",
-                          "--frame-times", "t.txt"});
+                          "--frame-times", "t.txt", "--audio-out", "m.wav"});
     ASSERT_EQ(r.error, "");
     const app::Options& o = r.options;
     ASSERT_EQ(o.screenshots.size(), 2u);
@@ -28,6 +28,8 @@ TEST(WindowOptions, ScreenshotsPairAPictureWithAMoment) {
     ASSERT_TRUE(o.ambientOcclusion.has_value());
     EXPECT_FALSE(*o.ambientOcclusion);
     EXPECT_EQ(o.frameTimesPath, "t.txt");
+    EXPECT_EQ(o.audioOutPath, "m.wav");
+    EXPECT_EQ(Parse({"--headless", "--audio-out=/tmp/x.wav"}).options.audioOutPath, "/tmp/x.wav");
     // The command line never asks for the painted look: the windowed run does.
     EXPECT_FALSE(o.presentation);
     EXPECT_FALSE(Parse({}).options.ambientOcclusion.has_value());
@@ -48,6 +50,8 @@ TEST(WindowOptions, MalformedScreenshotRequestsAreRefused) {
         {"--ao"},
         {"--fullscreen=yes"},
         {"--frame-times"},
+        {"--audio-out"},
+        {"--audio-out="},
     };
     for (const auto& words : bad) {
         std::string line;

@@ -108,3 +108,60 @@ TEST_F(GlTest, ATrailRendererLeavesARibbonThatShortensWhenTheObjectStops) {
 
 }  // namespace
 }  // namespace window_test
+
+namespace window_test {
+namespace {
+
+// The touch trail is drawn on the screen where the finger went, whatever the camera looks at,
+// and fades on real time: a frozen game does not keep it.
+TEST_F(GlTest, AScreenTrailLiesWhereTheFingerWentAndFadesInAFrozenGame) {
+    TestWorld world({0, 1, -8}, {0, 1, 0});
+    engine::Camera::Main(world.scene)->backgroundColor = Color{0, 0, 0, 1};
+    auto& pen = world.scene.CreateObject("TouchTrail");
+    auto& ribbon = pen.AddComponent<engine::TrailRenderer>();
+    ribbon.screenSpace = true;
+    ribbon.time = 0.2f;
+    ribbon.startWidth = 40;
+    ribbon.endWidth = 40;
+    world.Settle();
+    auto ink = [](const Vec3& c) { return c.r > 0.5f && c.g > 0.5f && c.b > 0.5f; };
+    // Across the middle of a 320 x 180 picture, from a quarter to three quarters of the way.
+    for (int i = 0; i <= 8; ++i) {
+        ribbon.screenPoint = {80.0f + 20 * i, 90};
+        world.scene.Step(1.0f / 60);
+        renderer().Observe(world.scene);
+    }
+    const Picture drawn = Draw(world.scene);
+    if (HasFailure()) drawn.Save("screen-trail");
+    EXPECT_GT(drawn.Share(150, 88, 235, 92, ink), 0.9f);
+    EXPECT_EQ(drawn.Share(0, 0, 60, 179, ink), 0.0f);
+    // The camera turning away leaves the ribbon where it lies on the screen.
+    engine::Camera::Main(world.scene)->transform().SetEulerAngles(Vec3(0, 90, 0));
+    EXPECT_GT(Draw(world.scene).Share(150, 88, 235, 92, ink), 0.9f);
+
+    // Frozen, the trail still fades within its time.
+    world.scene.time.timeScale = 0;
+    ribbon.emitting = false;
+    for (int i = 0; i < 20; ++i) {
+        world.scene.Step(1.0f / 60);
+        renderer().Observe(world.scene);
+    }
+    EXPECT_EQ(Draw(world.scene).Share(0, 0, 319, 179, ink), 0.0f);
+
+    // Cleared, it is gone at once.
+    ribbon.emitting = true;
+    for (int i = 0; i <= 4; ++i) {
+        ribbon.screenPoint = {80.0f + 30 * i, 60};
+        world.scene.Step(1.0f / 60);
+        renderer().Observe(world.scene);
+    }
+    EXPECT_GT(Draw(world.scene).Share(0, 0, 319, 179, ink), 0.0f);
+    ribbon.Clear();
+    ribbon.emitting = false;
+    world.scene.Step(1.0f / 60);
+    renderer().Observe(world.scene);
+    EXPECT_EQ(Draw(world.scene).Share(0, 0, 319, 179, ink), 0.0f);
+}
+
+}  // namespace
+}  // namespace window_test

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/audio/SoftLimit.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlSubsystem.h"
 
@@ -47,8 +48,9 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
     want.channels = 2;
     want.samples = 512;
     SDL_AudioSpec have{};
-    const SDL_AudioDeviceID device =
-        SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    // The mix is always made at 48 kHz (a recording of it is too); SDL converts for a device
+    // that runs at another rate.
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device == 0) {
         Log::Error(std::string("Audio: no sound device (") + SDL_GetError() +
                    "); the game runs silent");
@@ -80,12 +82,8 @@ float SdlAudioOutput::queuedSeconds() const {
 void SdlAudioOutput::Submit(const float* stereo, int frames) {
     if (frames <= 0 || !stereo) return;
     if (queuedSeconds() > kMaxQueuedSeconds) SDL_ClearQueuedAudio(device);
-    // Many sounds at once add up past full scale: bend the peaks instead of clipping them.
     limited.assign(stereo, stereo + static_cast<size_t>(frames) * 2);
-    for (float& s : limited) {
-        const float a = std::fabs(s);
-        if (a > 0.8f) s = std::copysign(0.8f + 0.2f * std::tanh((a - 0.8f) / 0.2f), s);
-    }
+    for (float& s : limited) s = SoftLimit(s);
     SDL_QueueAudio(device, limited.data(), static_cast<Uint32>(limited.size() * sizeof(float)));
 }
 

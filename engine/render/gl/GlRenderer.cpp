@@ -59,6 +59,7 @@ void GlRenderer::ClearCaches() {
     textures->Clear();
     particles->Clear();
     trails->Clear();
+    bounds.Clear();
     lastObservedFrame = -1;
 }
 
@@ -79,7 +80,7 @@ void GlRenderer::Render(const Scene& scene, int width, int height, unsigned fram
     width = std::max(1, width);
     height = std::max(1, height);
     const SceneView view =
-        CollectSceneView(scene, static_cast<float>(width) / static_cast<float>(height));
+        CollectSceneView(scene, static_cast<float>(width) / static_cast<float>(height), &bounds);
     meshPass->ResetCounters();
 
     if (framebuffer == 0 && windowEncodes < 0) windowEncodes = FramebufferEncodesSrgb(0) ? 1 : 0;
@@ -128,6 +129,14 @@ void GlRenderer::Render(const Scene& scene, int width, int height, unsigned fram
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     if (!direct) post->Composite(*sceneTarget, occlusion, outputEncodes);
+    // Trails under the finger lie on the screen, over the view and under the interface.
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    sprites->SetEncode(!outputEncodes);
+    trails->DrawScreen(width, height, *sprites);
+    glDisable(GL_BLEND);
     ui->Draw(scene, width, height, *textures, outputEncodes);
     CheckGl("drawing the frame");
 

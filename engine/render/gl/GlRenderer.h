@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/gl/SceneView.h"
+
 namespace engine {
 class Scene;
 }
@@ -66,6 +68,7 @@ class GlRenderer {
     std::unique_ptr<SpriteBatch> sprites;
     std::unique_ptr<ParticlePass> particles;
     std::unique_ptr<TrailPass> trails;
+    MeshBoundsCache bounds;
     std::unique_ptr<PostPass> post;
     std::unique_ptr<UiPass> ui;
     std::unique_ptr<RenderTarget> sceneTarget;

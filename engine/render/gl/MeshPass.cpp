@@ -74,6 +74,8 @@ void MeshPass::DrawShadows(const SceneView& view, MeshCache& meshes) {
     for (const DrawItem& item : view.opaque) {
         if (!item.castShadows) continue;
         if (item.material && item.material->shading == Shading::Unlit) continue;
+        // Outside the sun's box a caster cannot reach the map.
+        if (!SphereInClip(lightMatrix, item.centre, item.radius)) continue;
         const GpuMesh* gpu = meshes.Get(*item.mesh);
         if (!gpu) continue;
         depth.Set("uModelViewProjection", lightMatrix * item.model);
@@ -121,6 +123,7 @@ void MeshPass::DrawItems(const SceneView& view, const std::vector<DrawItem>& ite
 
     const Material fallback;
     for (const DrawItem& item : items) {
+        if (!item.inView) continue;
         const GpuMesh* gpu = meshes.Get(*item.mesh);
         if (!gpu) continue;
         const Material& m = item.material ? *item.material : fallback;

@@ -1,6 +1,7 @@
 #include "engine/render/gl/SceneView.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
@@ -45,7 +46,7 @@ void CollectSettings(const Scene& scene, SceneView& view) {
     view.fogEnd = settings->fogEnd;
 }
 
-void CollectMeshes(const Scene& scene, SceneView& view) {
+void CollectMeshes(const Scene& scene, SceneView& view, MeshBoundsCache* cache) {
     for (const auto& object : scene.Objects()) {
         bool checkedActive = false;
         for (const auto& component : object->Components()) {
@@ -60,9 +61,15 @@ void CollectMeshes(const Scene& scene, SceneView& view) {
             item.material = renderer->activeMaterial();
             item.model = object->transform.localToWorldMatrix();
             item.castShadows = renderer->castShadows;
-            const MeshBounds b = item.mesh->bounds();
+            const MeshBounds b = cache ? cache->Of(*item.mesh) : item.mesh->bounds();
             const Vec3 centre = Vec3(item.model * Vec4(b.center(), 1));
             item.distance = glm::distance(centre, view.cameraPosition);
+            const glm::mat3 axes(item.model);
+            const float scale =
+                std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+            item.centre = centre;
+            item.radius = 0.5f * glm::length(b.size()) * scale;
+            item.inView = SphereInClip(view.viewProjection, item.centre, item.radius);
             const bool blended = item.material && item.material->transparent;
             if (blended) {
                 view.transparent.push_back(item);
@@ -88,7 +95,28 @@ void CollectMeshes(const Scene& scene, SceneView& view) {
 
 }  // namespace
 
-SceneView CollectSceneView(const Scene& scene, float aspect) {
+const MeshBounds& MeshBoundsCache::Of(const Mesh& mesh) {
+    auto [it, fresh] = cached.try_emplace(&mesh);
+    Entry& e = it->second;
+    if (fresh || e.revision != mesh.revision || e.vertices != mesh.positions.size() ||
+        e.data != mesh.positions.data())
+        e = Entry{mesh.revision, mesh.positions.size(), mesh.positions.data(), mesh.bounds()};
+    return e.bounds;
+}
+
+bool SphereInClip(const Mat4& m, const Vec3& c, float r) {
+    // The clip volume's six planes, from the rows of the matrix (glm keeps columns).
+    const Vec4 row[4] = {glm::row(m, 0), glm::row(m, 1), glm::row(m, 2), glm::row(m, 3)};
+    const Vec4 planes[6] = {row[3] + row[0], row[3] - row[0], row[3] + row[1],
+                            row[3] - row[1], row[3] + row[2], row[3] - row[2]};
+    for (const Vec4& p : planes) {
+        const Vec3 n(p);
+        if (glm::dot(n, c) + p.w < -r * glm::length(n)) return false;
+    }
+    return true;
+}
+
+SceneView CollectSceneView(const Scene& scene, float aspect, MeshBoundsCache* bounds) {
     SceneView view;
     view.aspect = aspect;
     view.camera = Camera::Main(scene);
@@ -117,7 +145,7 @@ SceneView CollectSceneView(const Scene& scene, float aspect) {
     }
     CollectLight(scene, view);
     CollectSettings(scene, view);
-    if (view.camera) CollectMeshes(scene, view);
+    if (view.camera) CollectMeshes(scene, view, bounds);
     return view;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 class AmbientOcclusionEffect;
@@ -20,7 +24,31 @@ struct DrawItem {
     Mat4 model{1};
     bool castShadows = true;
     float distance = 0;  // from the camera, for sorting blended surfaces
+    // A sphere around the mesh in the world, and whether it reaches into the camera's view.
+    Vec3 centre{0, 0, 0};
+    float radius = 0;
+    bool inView = true;
 };
+
+// Each mesh's bounds, worked out once and again only when the mesh changes (its revision,
+// its vertex count or its storage), instead of from every vertex in every frame.
+class MeshBoundsCache {
+  public:
+    const MeshBounds& Of(const Mesh& mesh);
+    void Clear() { cached.clear(); }
+
+  private:
+    struct Entry {
+        std::uint32_t revision;
+        std::size_t vertices;
+        const void* data;
+        MeshBounds bounds;
+    };
+    std::unordered_map<const Mesh*, Entry> cached;
+};
+
+// True when a sphere reaches inside the clip volume of a view-projection matrix.
+bool SphereInClip(const Mat4& viewProjection, const Vec3& centre, float radius);
 
 // What one frame draws, gathered from the scene before any GL call: the main camera, the sun,
 // the scene-wide lighting and every visible mesh, split into opaque and blended surfaces.
@@ -54,7 +82,8 @@ struct SceneView {
     std::vector<DrawItem> transparent;  // far to near
 };
 
-// Gathers the frame from the scene's main camera, for an image of the given aspect.
-SceneView CollectSceneView(const Scene& scene, float aspect);
+// Gathers the frame from the scene's main camera, for an image of the given aspect; bounds
+// come from the cache when one is given.
+SceneView CollectSceneView(const Scene& scene, float aspect, MeshBoundsCache* bounds = nullptr);
 
 }  // namespace engine::gl

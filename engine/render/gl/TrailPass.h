@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <unordered_map>
 
@@ -16,7 +17,8 @@ struct SceneView;
 
 // The ribbons of the scene's trail renderers: each frame the trail's object leaves a point,
 // which lives the renderer's time; the ribbon narrows from startWidth at the object to
-// endWidth at the oldest point and fades out with age.
+// endWidth at the oldest point and fades out with age. Screen-space trails keep screen points
+// (z = 0) on real time and are drawn by DrawScreen, over the 3D view.
 class TrailPass {
   public:
     struct Point {
@@ -25,7 +27,10 @@ class TrailPass {
     };
 
     void Observe(const Scene& scene);
+    // The trails in the world.
     void Draw(const SceneView& view, SpriteBatch& batch);
+    // The screen-space trails, on a screen of width x height pixels.
+    void DrawScreen(int width, int height, SpriteBatch& batch);
     void Clear() { trails.clear(); }
     // The points of one trail, oldest first, for tests.
     const std::deque<Point>* Points(const TrailRenderer& trail) const;
@@ -38,6 +43,8 @@ class TrailPass {
         float startWidth = 0.1f;
         float endWidth = 0;
         Vec4 color{1, 1, 1, 1};
+        bool screen = false;
+        std::uint32_t clears = 0;
     };
     std::unordered_map<const TrailRenderer*, Trail> trails;
 };

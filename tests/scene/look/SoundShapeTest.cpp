@@ -273,12 +273,64 @@ TEST(SoundShape, TheSoundServiceGetsEveryArrayAndKeepsWhatTheSceneGaveIt) {
     scene::look::AssignSounds(scene, scene::look::PrepareSounds(scene));
     for (const auto* clips : {&sfx.batHitSounds, &sfx.catchSounds, &sfx.bounceSounds,
                               &sfx.bowlingSounds, &sfx.ohhSounds, &sfx.appaluseSounds})
-        EXPECT_GE(clips->size(), 2u);
+        EXPECT_GE(clips->size(), 3u);
     EXPECT_EQ(sfx.batSwingSound, &own);
     ASSERT_NE(sfx.wowSound, nullptr);
     ASSERT_NE(sfx.buttonSound, nullptr);
     ASSERT_NE(sfx.conffettiSound, nullptr);
     EXPECT_EQ(sfx.conffettiSound->name, "Confetti");
+}
+
+// The crowd's murmur loops without a seam and rises and falls: its loudness over half-second
+// stretches swings well beyond a steady hiss's, and its sound sits where voices do.
+TEST(SoundShape, TheMurmurLoopsAndRisesAndFalls) {
+    const engine::AudioClip m = SynthesizeSound("MatchAmbience");
+    EXPECT_GE(m.length(), 4.0f);
+    float largestStep = 0;
+    for (size_t i = 1; i < m.samples.size(); ++i)
+        largestStep = std::max(largestStep, std::fabs(m.samples[i] - m.samples[i - 1]));
+    EXPECT_LT(std::fabs(m.samples.front() - m.samples.back()), largestStep);
+    const std::vector<float> e = Envelope(m);
+    std::vector<float> halves;
+    for (size_t i = 0; i + 100 <= e.size(); i += 100) {
+        float sum = 0;
+        for (size_t k = i; k < i + 100; ++k) sum += e[k];
+        halves.push_back(sum / 100);
+    }
+    ASSERT_GE(halves.size(), 8u);
+    const auto [lo, hi] = std::minmax_element(halves.begin(), halves.end());
+    EXPECT_GT(*hi, 1.4f * *lo);
+    const Shape shape = Measure(m);
+    EXPECT_GT(shape.centroid, 200);
+    EXPECT_LT(shape.centroid, 1500);
+}
+
+// Each event's takes are different recordings, not copies: every pair differs audibly.
+TEST(SoundShape, EveryEventHasThreeOrMoreDistinctTakes) {
+    engine::Scene scene;
+    scene::look::PrepareLook(scene, {false, true});
+    const scene::look::GameSounds& g = scene::look::PrepareSounds(scene);
+    const std::vector<const engine::AudioClip*>* events[] = {&g.batHits, &g.bounces, &g.catches,
+                                                             &g.bowling, &g.groans,  &g.applause};
+    for (const auto* takes : events) {
+        ASSERT_GE(takes->size(), 3u);
+        for (size_t a = 0; a < takes->size(); ++a) {
+            ASSERT_FALSE((*takes)[a]->samples.empty()) << (*takes)[a]->name;
+            for (size_t b = a + 1; b < takes->size(); ++b) {
+                const auto& x = (*takes)[a]->samples;
+                const auto& y = (*takes)[b]->samples;
+                double diff = 0, energy = 0;
+                for (size_t i = 0; i < std::min(x.size(), y.size()); ++i) {
+                    diff += (x[i] - y[i]) * (x[i] - y[i]);
+                    energy += x[i] * x[i];
+                }
+                EXPECT_GT(diff, 0.1 * energy) << (*takes)[a]->name << " vs " << (*takes)[b]->name;
+            }
+        }
+    }
+    // The music service gets the menu music and the crowd's murmur.
+    EXPECT_EQ(g.menuMusic->name, "MenuMusic");
+    EXPECT_EQ(g.matchAmbience->name, "MatchAmbience");
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+#include "scene/look/Crowd.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/render/AssetStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/PostEffect.h"
+#include "engine/render/Renderer.h"
+#include "game/My_Scripts/VisualEnhancemmentManager.h"
+#include "game/UVAnimation.h"
+#include "scene/look/Textures.h"
+
+namespace scene::look {
+namespace {
+
+// The triangles of the mesh whose centres lie in one slice of angle about the y axis.
+engine::Mesh Section(const engine::Mesh& all, int section, int sections) {
+    engine::Mesh part(all.name + std::to_string(section));
+    std::unordered_map<std::uint32_t, std::uint32_t> kept;
+    auto keep = [&](std::uint32_t i) {
+        const auto [it, fresh] = kept.try_emplace(i, static_cast<std::uint32_t>(kept.size()));
+        if (fresh) {
+            part.positions.push_back(all.positions[i]);
+            if (!all.normals.empty()) part.normals.push_back(all.normals[i]);
+            if (!all.uvs.empty()) part.uvs.push_back(all.uvs[i]);
+            if (!all.colors.empty()) part.colors.push_back(all.colors[i]);
+        }
+        return it->second;
+    };
+    const float turn = 2 * std::numbers::pi_v<float>;
+    for (size_t t = 0; t + 2 < all.indices.size(); t += 3) {
+        const engine::Vec3 c = (all.positions[all.indices[t]] + all.positions[all.indices[t + 1]] +
+                                all.positions[all.indices[t + 2]]) /
+                               3.0f;
+        const float along = (std::atan2(c.z, c.x) + std::numbers::pi_v<float>) / turn;
+        const int s =
+            std::min(sections - 1, static_cast<int>(along * static_cast<float>(sections)));
+        if (s != section) continue;
+        for (int k = 0; k < 3; ++k) part.indices.push_back(keep(all.indices[t + k]));
+    }
+    return part;
+}
+
+}  // namespace
+
+engine::GameObject& BuildCrowd(engine::Scene& scene, engine::GameObject& parent,
+                               const engine::Mesh& seats, engine::Material* crowd) {
+    auto& stands = scene.CreateObject("Stands", &parent.transform);
+    auto& assets = scene.System<engine::AssetStore>();
+    // The sections' rhythms come from a source of their own, so the game's draws stay as
+    // they were.
+    engine::Random rhythm(scene.seed() ^ 0x5EC7105u);
+    for (int i = 0; i < kCrowdSections; ++i) {
+        auto& section = scene.CreateObject("CrowdSection", &stands.transform);
+        auto& r = section.AddComponent<engine::MeshRenderer>();
+        r.mesh = &assets.Add<engine::Mesh>(Section(seats, i, kCrowdSections));
+        r.sharedMaterial = crowd;
+        r.castShadows = false;
+        auto& uv = section.AddComponent<game::UVAnimation>();
+        uv.textureMatrix = {kCrowdColumns, kCrowdRows};
+        uv.timeBetweenFrames = rhythm.Range(0.09f, 0.16f);
+        uv.minStartDelay = rhythm.Range(0.0f, 0.6f);
+        uv.maxStartDelay = uv.minStartDelay + rhythm.Range(0.2f, 1.2f);
+        uv.delays.Seed(static_cast<std::uint32_t>(rhythm.Range(0, 1 << 30)));
+        uv.animateCrowd = true;
+    }
+    return stands;
+}
+
+void AddFrameRateGuard(engine::Scene& scene) {
+    for (const auto& o : scene.Objects()) {
+        if (!o->CompareTag("MainCamera") || !o->GetComponent<engine::Camera>()) continue;
+        auto* ao = o->GetComponent<engine::AmbientOcclusionEffect>();
+        if (!ao || o->GetComponent<game::VisualEnhancemmentManager>()) continue;
+        o->AddComponent<game::VisualEnhancemmentManager>().ambientEffect = ao;
+    }
+}
+
+}  // namespace scene::look
