@@ -43,7 +43,7 @@ bool ParsePlay(std::string_view text, Options& o) {
 std::string UsageLine() {
     return "usage: crease [--headless] [--seconds S] [--seed N] [--prefs PATH] [--harness] "
            "[--play practice|challenge:N|full] [--autoplay [person]] [--skill K] [--report FILE|-] "
-           "[--fullscreen] [--screenshot FILE.png [--when NAME] --at T]... "
+           "[--fullscreen] [--screenshot FILE.png [--when NAME] --at T]... [--screenshot-size WxH] "
            "[--frame-times FILE] "
            "[--ao on|off] [--log FILE|-] [--icon FILE.png [--size N]] "
            "[--theme street|pro] [--team CODE] [--kits-picture FILE.png] "
@@ -74,6 +74,8 @@ std::string HelpText() {
            "                  T seconds to FILE.png; repeat the pair for more pictures; then exit\n"
            "  --when NAME     with a --screenshot: count its T from the first frame in which an\n"
            "                  object of that name shows, not faded out (names apart by commas)\n"
+           "  --screenshot-size WxH\n"
+           "                  the pictures' size in pixels (default 1280x720; 160 to 4096 each)\n"
            "  --frame-times FILE\n"
            "                  windowed: play fixed 1/60 s frames as fast as they draw and write\n"
            "                  each frame's time, the time to the first frame and the peak memory\n"
@@ -220,6 +222,18 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             if (!value(v) || v.empty())
                 return fail("crease: option '--when' needs the name of an object");
             o.screenshots.back().when = std::string(v);
+        } else if (arg == "--screenshot-size") {
+            // The window's shape the pictures are laid out for: 4:3, 21:9, a tall phone.
+            int w = 0, h = 0;
+            const std::string_view text = value(v) ? v : std::string_view();
+            const auto x = text.find('x');
+            if (x == std::string_view::npos || !ParseExactly(text.substr(0, x), w) ||
+                !ParseExactly(text.substr(x + 1), h) || w < 160 || h < 160 || w > 4096 || h > 4096)
+                return fail(
+                    "crease: '--screenshot-size' wants WIDTHxHEIGHT in pixels, each 160 "
+                    "to 4096, such as 960x720");
+            o.screenshotWidth = w;
+            o.screenshotHeight = h;
         } else if (arg == "--frame-times") {
             if (!value(v) || v.empty()) return fail("crease: option '--frame-times' needs a file");
             o.frameTimesPath = std::string(v);

@@ -25,13 +25,15 @@ struct Options {
     // Start an innings at once: "practice", "challenge" (with challengeNumber) or "full";
     // empty: the menus.
     std::string play;
-    int challengeNumber = 0;               // 1-based, for "challenge"
-    bool autoplay = false;                 // the autoplay batter swipes
-    bool autoplayPerson = false;           // ... as the scripted person, not by skill
-    float skill = 0.8f;                    // the autoplay batter's skill, 0 to 1
-    std::string reportPath;                // JSON Lines report; "-" is standard output; empty: none
-    bool fullscreen = false;               // windowed: start fullscreen (F11 toggles)
-    std::vector<Screenshot> screenshots;   // windowed: save these frames, then exit
+    int challengeNumber = 0;              // 1-based, for "challenge"
+    bool autoplay = false;                // the autoplay batter swipes
+    bool autoplayPerson = false;          // ... as the scripted person, not by skill
+    float skill = 0.8f;                   // the autoplay batter's skill, 0 to 1
+    std::string reportPath;               // JSON Lines report; "-" is standard output; empty: none
+    bool fullscreen = false;              // windowed: start fullscreen (F11 toggles)
+    std::vector<Screenshot> screenshots;  // windowed: save these frames, then exit
+    int screenshotWidth = 1280;           // the pictures' size in pixels (--screenshot-size)
+    int screenshotHeight = 720;
     std::string frameTimesPath;            // windowed: fixed frames, their timings written here
     std::optional<bool> ambientOcclusion;  // windowed: hold the effect on or off
     // Where the log goes: empty for the log file in the state folder, "-" for stderr.

@@ -95,7 +95,7 @@ int TakeScreenshots(const Options& options, engine::gl::GlRenderer& renderer) {
     }
     engine::Scene& scene = session.scene();
     StopTheGuard(scene, options.ambientOcclusion);
-    constexpr int kWidth = 1280, kHeight = 720;
+    const int kWidth = options.screenshotWidth, kHeight = options.screenshotHeight;
     scene.input.SetScreenSize(kWidth, kHeight);
     engine::gl::OffscreenImage image(kWidth, kHeight);
     struct Pending {

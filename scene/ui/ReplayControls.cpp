@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/My_Scripts/UIManager.h"
+#include "scene/ui/WagonWheel.h"
 #include "scene/ui/Widgets.h"
 
 namespace scene::ui {
@@ -30,8 +31,17 @@ std::vector<engine::Button*> AttachReplayControls(engine::Scene& scene) {
     engine::GameObject* screens[] = {ui->pauseScreen, ui->breakupYouWin, ui->breakupYouLose};
     for (engine::GameObject* screen : screens) {
         if (!screen) continue;
-        auto& box = Box(scene, "ReplayLastInnings", screen->transform,
-                        {{0, 0}, {20, 20}, {260, 64}, {0, 0}}, kButtonColour);
+        // On the pause screen in its corner; on a result card under the wagon wheel.
+        const bool result = screen != ui->pauseScreen;
+        const float underWheel = WagonWheel::kTop + WagonWheel::kSize + WagonWheel::kKeyHeight + 24;
+        const Place place =
+            result ? Place{{1, 1},
+                           {-WagonWheel::kColumnMargin - (WagonWheel::kSize - 260) / 2.0f,
+                            -underWheel},
+                           {260, 64},
+                           {1, 1}}
+                   : Place{{0, 0}, {20, 20}, {260, 64}, {0, 0}};
+        auto& box = Box(scene, "ReplayLastInnings", screen->transform, place, kButtonColour);
         Label(scene, "Label", box.transform(), {{0.5f, 0.5f}, {0, 0}, {250, 56}}, "WATCH AGAIN",
               28);
         auto& button = box.gameObject().AddComponent<engine::Button>();

@@ -21,7 +21,10 @@ namespace pal = palette;
 // Batting positions listed: a side's eleven.
 constexpr int kRows = 11;
 constexpr float kRowHeight = 34;
-constexpr engine::Vec2 kCardSize{900, 660};
+// The card holds the score table on the left and the wagon wheel on the right.
+constexpr engine::Vec2 kCardSize{1220, 660};
+// The table's centre, from the card's centre.
+constexpr float kTableX = -160;
 
 struct Column {
     const char* heading;
@@ -81,8 +84,8 @@ void BuildResultScreens(engine::Scene& scene) {
     ui->breakupYouLose = &Title(scene, c, "breakupYouLose", "YOU LOSE", pal::kBack);
 
     auto& scores = table.AddComponent<game::BatsmanScoreBreakUp>();
-    auto& heading =
-        Box(scene, "Heading", c, {{0.5f, 1}, {0, -84}, {860, kRowHeight}, {0.5f, 1}}, pal::kHeader);
+    auto& heading = Box(scene, "Heading", c,
+                        {{0.5f, 1}, {kTableX, -84}, {860, kRowHeight}, {0.5f, 1}}, pal::kHeader);
     for (const Column& column : kColumns)
         Cell(scene, heading.transform(), column, column.heading, column.heading, 22, pal::kSoft);
     for (int i = 0; i < kRows; ++i) {
@@ -90,7 +93,7 @@ void BuildResultScreens(engine::Scene& scene) {
         const engine::Color shade =
             i % 2 ? engine::Color{0.1f, 0.16f, 0.34f, 1} : engine::Color{0.08f, 0.13f, 0.28f, 1};
         auto& row = Box(scene, "Row" + std::to_string(i), c,
-                        {{0.5f, 1}, {0, y}, {860, kRowHeight}, {0.5f, 1}}, shade);
+                        {{0.5f, 1}, {kTableX, y}, {860, kRowHeight}, {0.5f, 1}}, shade);
         auto& r = row.transform();
         scores.batsManNamesList.push_back(
             &Cell(scene, r, kColumns[0], "Name", "", 24, {1, 1, 1, 1}));
@@ -100,8 +103,8 @@ void BuildResultScreens(engine::Scene& scene) {
         scores.noOfFoursList.push_back(&Cell(scene, r, kColumns[4], "Fours", "0", 24, pal::kSoft));
     }
     Control(
-        scene, "BackToMenu", c, {{0.5f, 0}, {0, 24}, {360, 80}, {0.5f, 0}}, "MENU", pal::kPlain,
-        [ui] { ui->BackToMenu(); }, 34);
+        scene, "BackToMenu", c, {{0.5f, 0}, {kTableX, 24}, {360, 80}, {0.5f, 0}}, "MENU",
+        pal::kPlain, [ui] { ui->BackToMenu(); }, 34);
     auto& clips = table.AddComponent<engine::Animation>();
     clips.AddClip(TableClip(scene));
     ui->BatsmanScoreBreakUpGameObj = &table;

@@ -168,10 +168,12 @@ std::vector<WagonWheel*> AttachWagonWheels(engine::Scene& scene) {
                                      ui ? ui->breakupYouLose : nullptr};
     for (engine::GameObject* screen : screens) {
         if (!screen) continue;
-        // At the screen's right, level with its top, in canvas units a pixel each.
+        // In the result card's right column, beside the score table, in canvas units a pixel
+        // each.
         const float w = WagonWheel::kSize, h = WagonWheel::kSize + WagonWheel::kKeyHeight;
         engine::GameObject& go =
-            Panel(scene, "WagonWheel", &screen->transform, {{1, 1}, {0, -90}, {w, h}, {1, 1}});
+            Panel(scene, "WagonWheel", &screen->transform,
+                  {{1, 1}, {-WagonWheel::kColumnMargin, -WagonWheel::kTop}, {w, h}, {1, 1}});
         auto& wheel = go.AddComponent<WagonWheel>();
         auto& raw = go.AddComponent<engine::RawImage>();
         raw.texture = &wheel.picture();

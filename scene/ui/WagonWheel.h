@@ -37,6 +37,9 @@ class WagonWheel : public engine::Component {
   public:
     static constexpr int kSize = 256;      // the ground's picture, pixels square
     static constexpr int kKeyHeight = 40;  // the key's strip under it
+    // Its place on a result card: in from the card's right edge and down from its top.
+    static constexpr float kColumnMargin = 40;
+    static constexpr float kTop = 110;
     // Metres from the crease to the picture's edge in every direction: the wall and a little.
     static constexpr double kReach = 80;
 

@@ -64,6 +64,21 @@ TEST(WindowOptions, MalformedScreenshotRequestsAreRefused) {
 
 // The window going away holds the game still; the player's press brings it back at the time
 // scale it had, and a second absence before that changes nothing.
+// The pictures' size: the shapes the screens are laid out for, within what a driver draws.
+TEST(WindowOptions, ScreenshotSizeIsWidthByHeight) {
+    EXPECT_EQ(Parse({}).options.screenshotWidth, 1280);
+    EXPECT_EQ(Parse({}).options.screenshotHeight, 720);
+    const auto tall = Parse({"--screenshot-size", "540x960"});
+    ASSERT_EQ(tall.error, "");
+    EXPECT_EQ(tall.options.screenshotWidth, 540);
+    EXPECT_EQ(tall.options.screenshotHeight, 960);
+    for (const char* bad : {"", "960", "960x", "x720", "960X720", "96 0x720", "100x720", "5000x720",
+                            "960x720x2", "-960x720"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_NE(Parse({"--screenshot-size", bad}).error, "");
+    }
+}
+
 TEST(FocusPause, HoldsTheTimeScaleUntilThePlayerActs) {
     engine::Scene scene;
     app::FocusPause pause(scene);
