@@ -8,28 +8,6 @@ namespace app {
 namespace fs = std::filesystem;
 namespace {
 
-// What stands at path if it is not a plain file ("a folder"); empty for a plain file or
-// nothing. Links are followed: a link to a device is a device to the store.
-std::string OtherThanAFile(const fs::path& path) {
-    std::error_code ec;
-    switch (fs::status(path, ec).type()) {
-        case fs::file_type::directory:
-            return "a folder";
-        case fs::file_type::character:
-            return "a character device";
-        case fs::file_type::block:
-            return "a block device";
-        case fs::file_type::fifo:
-            return "a named pipe";
-        case fs::file_type::socket:
-            return "a socket";
-        case fs::file_type::unknown:
-            return "not a plain file";
-        default:
-            return "";
-    }
-}
-
 // The same file by device and inode when both exist (links and hard links included);
 // otherwise the same place once links and dots are resolved.
 bool SameFile(const fs::path& a, const fs::path& b) {
@@ -51,7 +29,7 @@ std::string CheckPaths(const Options& options) {
     const std::string named = options.prefsPath.empty()
                                   ? "the saved-progress file '" + store.string() + "'"
                                   : "'--prefs " + store.string() + "'";
-    if (const std::string kind = OtherThanAFile(store); !kind.empty())
+    if (const std::string kind = engine::NotAPlainFile(store); !kind.empty())
         return "crease: " + named + " is " + kind +
                ", not a saved-progress file; nothing was changed";
     if (!options.reportPath.empty() && options.reportPath != "-" &&

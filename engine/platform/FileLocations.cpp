@@ -51,4 +51,26 @@ std::filesystem::path DefaultLogPath() {
     return home / ".local" / "state" / "crease" / "crease.log";
 }
 
+std::string NotAPlainFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    switch (std::filesystem::status(path, ec).type()) {
+        case std::filesystem::file_type::not_found:
+        case std::filesystem::file_type::none:
+        case std::filesystem::file_type::regular:
+            return "";
+        case std::filesystem::file_type::directory:
+            return "a folder";
+        case std::filesystem::file_type::character:
+            return "a character device";
+        case std::filesystem::file_type::block:
+            return "a block device";
+        case std::filesystem::file_type::fifo:
+            return "a named pipe";
+        case std::filesystem::file_type::socket:
+            return "a socket";
+        default:
+            return "not a plain file";
+    }
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -12,5 +13,10 @@ std::filesystem::path DefaultStorePath();
 // $XDG_STATE_HOME/crease/crease.log, or ~/.local/state/crease/crease.log when XDG_STATE_HOME is
 // unset, empty or not absolute. Empty when no home folder is known.
 std::filesystem::path DefaultLogPath();
+
+// What stands at path when it is something other than a plain file, such as "a folder" or "a
+// character device"; empty for a plain file or nothing at all. Links are followed: a file is
+// what its links name.
+std::string NotAPlainFile(const std::filesystem::path& path);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileLocations.h"
 #include "engine/store/AsideName.h"
 #include "engine/store/SqliteStore.h"
 
@@ -21,30 +22,6 @@ constexpr const char* kSidecars[] = {"-journal", "-wal", "-shm"};
 
 bool Exists(const fs::path& path) {
     return PathTaken(path);
-}
-
-// What stands at path when it is something other than a plain file, such as "a folder";
-// empty for a plain file or nothing at all. Links are followed: the store is what they name.
-std::string NotAPlainFile(const fs::path& path) {
-    std::error_code ec;
-    switch (fs::status(path, ec).type()) {
-        case fs::file_type::not_found:
-        case fs::file_type::none:
-        case fs::file_type::regular:
-            return "";
-        case fs::file_type::directory:
-            return "a folder";
-        case fs::file_type::character:
-            return "a character device";
-        case fs::file_type::block:
-            return "a block device";
-        case fs::file_type::fifo:
-            return "a named pipe";
-        case fs::file_type::socket:
-            return "a socket";
-        default:
-            return "not a plain file";
-    }
 }
 
 // Only a plain file is ever renamed, never a link (which would leave its file behind).
