@@ -92,22 +92,26 @@ void BuildTeams(engine::Scene& scene) {
     room->playerDressMat = a.shirt;
     room->playerKitMat = a.kit;
 
-    // The batting side: the striker, the non-striker and the batsman who walks off.
+    // The batting side: the striker, the non-striker, the batsman who walks off and the one
+    // who stands in the dressing room while the team is chosen.
     room->batsman1Props = PropsFor(scene.FindIncludingInactive("Batsman"));
     room->batsman2Props = PropsFor(scene.FindIncludingInactive("NonStriker"));
     room->batsmanOutProps = PropsFor(scene.FindIncludingInactive("ExitPlayer"));
     room->playerPlayerProps.clear();
-    for (CricketPlayerProps* p : {room->batsman1Props, room->batsman2Props, room->batsmanOutProps})
+    for (CricketPlayerProps* p : {room->batsman1Props, room->batsman2Props, room->batsmanOutProps,
+                                  PropsFor(scene.FindIncludingInactive("PlayerInDressingRoom"))})
         if (p) room->playerPlayerProps.push_back(p);
 
-    // The fielding side: the fielders, the keeper and the bowler.
+    // The fielding side: the fielders, the keeper, the bowler and the opposing player in the
+    // dressing room.
     room->opponentsPlayerProps.clear();
     for (const auto& o : scene.Objects())
         if (o->CompareTag("Fielder") && IsDressed(o->transform))
             room->opponentsPlayerProps.push_back(PropsFor(o.get()));
     room->bowlerProps = PropsFor(scene.FindIncludingInactive("BowlerFigure"));
     for (CricketPlayerProps* p :
-         {PropsFor(scene.FindIncludingInactive("WicketKeeper")), room->bowlerProps})
+         {PropsFor(scene.FindIncludingInactive("WicketKeeper")), room->bowlerProps,
+          PropsFor(scene.FindIncludingInactive("OpponentInDressingRoom"))})
         if (p) room->opponentsPlayerProps.push_back(p);
 }
 

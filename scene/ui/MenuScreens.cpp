@@ -11,9 +11,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/My_Scripts/ThemeManager.h"
 #include "game/My_Scripts/TournamentManager.h"
 #include "game/My_Scripts/UIManager.h"
+#include "scene/figures/Skeleton.h"
+#include "scene/look/Dress.h"
+#include "scene/look/Figures.h"
+#include "scene/pitch/PitchLayout.h"
 #include "scene/ui/Controls.h"
 #include "scene/ui/ScreenSlide.h"
 #include "scene/ui/TeamLogos.h"
@@ -191,41 +196,79 @@ void BuildLevelSelect(engine::Scene& scene, engine::Transform& canvas, UIManager
     ui.normalRateUs->SetActive(false);
 }
 
+// The dressing room stands on the ground in front of the pavilion camera's last pose (see
+// "Cam_DressingRoomm" above: at (2, 3, -24), looking down -z). The card keeps to the left and
+// the two players stand just right of the middle of the picture, so both are seen beside the
+// card at every landscape shape and below it on a tall screen. The batsman is in his kit with
+// his bat; the opposing player wears his side's cap.
+constexpr float kRoomDepth = -32;
+constexpr float kPlayerX = 1.2f;
+constexpr float kOpponentX = 0.25f;
+constexpr Vec2 kRoomCardSize{600, 580};
+
+engine::GameObject& RoomFigure(engine::Scene& scene, const char* name, float x, float yaw,
+                               const look::FigureStyle& style) {
+    auto& root = scene.CreateObject(name);
+    root.transform.SetPosition(Vec3(x, pitch::kPitchY, kRoomDepth));
+    root.transform.SetEulerAngles(Vec3(0, yaw, 0));
+    BuildSkeleton(scene, root.transform);
+    look::DressFigure(scene, root.transform, style);
+    return root;
+}
+
+void BuildDressingRoomFigures(engine::Scene& scene, UIManager& ui) {
+    // Turned a little towards each other.
+    auto& player =
+        RoomFigure(scene, "PlayerInDressingRoom", kPlayerX, -15, {look::FigureKit::Batting});
+    auto& bat =
+        scene.CreateObject("PlayerInDressingRoomBat", player.transform.Find(bone::RightHand));
+    bat.transform.SetLocalPosition(Vec3(0, -0.05f, 0.02f));
+    bat.transform.SetLocalEulerAngles(Vec3(-28, 0, 0));
+    look::AddBatLook(scene, bat);
+    look::FigureStyle fielder;
+    fielder.headwear = look::Headwear::Cap;
+    auto& opponent = RoomFigure(scene, "OpponentInDressingRoom", kOpponentX, 15, fielder);
+    ui.playerInDressingRoom = &player;
+    ui.opponentInDressingRoom = &opponent;
+    player.SetActive(false);
+    opponent.SetActive(false);
+}
+
 void BuildDressingRoom(engine::Scene& scene, engine::Transform& canvas, UIManager& ui) {
-    Screen s = MakeScreen(scene, canvas, "dressingRoomUI", "CHOOSE YOUR TEAM",
-                          "DressingRoomSlideIn", "DressingRoomSlideOut", kFromBelow);
+    // A light backdrop: the players behind it are what the team choice is about.
+    Screen s =
+        MakeScreen(scene, canvas, "dressingRoomUI", "CHOOSE YOUR TEAM", "DressingRoomSlideIn",
+                   "DressingRoomSlideOut", kFromBelow, kRoomCardSize, 0.2f);
+    // In the top left corner, a small margin from both edges.
+    if (auto* card = s.body->transform.parent()->gameObject->GetComponent<engine::UiRect>()) {
+        card->anchorMin = card->anchorMax = {0.03f, 0.97f};
+        card->pivot = {0, 1};
+    }
     auto& b = s.body->transform;
     const auto& logos = ui.teamLogos;
-    ui.chosenPlayerLogo = &Logo(scene, b, "ChosenPlayerLogo", {0, 40}, 250, logos[0]);
+    ui.chosenPlayerLogo = &Logo(scene, b, "ChosenPlayerLogo", {0, 40}, 200, logos[0]);
     ui.prevJerseyButton = &Control(
-                               scene, "ShowPrevJersey", b, {{0.5f, 0.5f}, {-250, 40}, {110, 110}},
+                               scene, "ShowPrevJersey", b, {{0.5f, 0.5f}, {-195, 40}, {100, 110}},
                                "<", pal::kStep, [&ui] { ui.ShowPrevJersey(); }, 60)
                                .gameObject();
     ui.nextJerseyButton = &Control(
-                               scene, "ShowNextJersey", b, {{0.5f, 0.5f}, {250, 40}, {110, 110}},
+                               scene, "ShowNextJersey", b, {{0.5f, 0.5f}, {195, 40}, {100, 110}},
                                ">", pal::kStep, [&ui] { ui.ShowNextJersey(); }, 60)
                                .gameObject();
     // The region strip: the same team small in the title bar, with its step marks.
     auto& strip = *b.Find("TitleStrip");
-    ui.selectRegionLogo = &Logo(scene, strip, "SelectRegionLogo", {380, 0}, 52, logos[0]);
+    ui.selectRegionLogo = &Logo(scene, strip, "SelectRegionLogo", {240, 0}, 52, logos[0]);
     ui.prevRegionButton =
-        &Caption(scene, strip, "PrevRegion", {335, 0}, {30, 50}, "<", 30, pal::kGold).gameObject();
+        &Caption(scene, strip, "PrevRegion", {200, 0}, {28, 50}, "<", 30, pal::kGold).gameObject();
     ui.nextRegionButton =
-        &Caption(scene, strip, "NextRegion", {425, 0}, {30, 50}, ">", 30, pal::kGold).gameObject();
+        &Caption(scene, strip, "NextRegion", {280, 0}, {28, 50}, ">", 30, pal::kGold).gameObject();
     Control(scene, "BackToLevelSelectFromDressingRoom", b,
-            {{0.5f, 0}, {-200, 30}, {300, kButtonHeight}, {0.5f, 0}}, "BACK", pal::kBack,
+            {{0.5f, 0}, {-140, 30}, {250, kButtonHeight}, {0.5f, 0}}, "BACK", pal::kBack,
             [&ui] { ui.BackToLevelSelectFromDressingRoom(); });
-    Control(scene, "BackToDetailsUI", b, {{0.5f, 0}, {200, 30}, {300, kButtonHeight}, {0.5f, 0}},
+    Control(scene, "BackToDetailsUI", b, {{0.5f, 0}, {140, 30}, {250, kButtonHeight}, {0.5f, 0}},
             "CONTINUE", pal::kGo, [&ui] { ui.BackToDetailsUI(); });
     ui.dressingRoomUI = s.root;
-
-    // The two players who stand in the dressing room while the team is chosen.
-    ui.playerInDressingRoom = &scene.CreateObject("PlayerInDressingRoom");
-    ui.playerInDressingRoom->transform.SetPosition(Vec3(1, 0, -30));
-    ui.opponentInDressingRoom = &scene.CreateObject("OpponentInDressingRoom");
-    ui.opponentInDressingRoom->transform.SetPosition(Vec3(3, 0, -30));
-    ui.playerInDressingRoom->SetActive(false);
-    ui.opponentInDressingRoom->SetActive(false);
+    BuildDressingRoomFigures(scene, ui);
 }
 
 void BuildChallenges(engine::Scene& scene, engine::Transform& canvas, UIManager& ui) {

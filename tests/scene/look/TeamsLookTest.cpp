@@ -50,16 +50,20 @@ TEST(TeamsLook, EveryFigureOfBothSidesCanBeDressed) {
     EXPECT_EQ(b.NameOf(b.room->batsman2Props), "NonStriker");
     EXPECT_EQ(b.NameOf(b.room->batsmanOutProps), "ExitPlayer");
     EXPECT_EQ(b.NameOf(b.room->bowlerProps), "BowlerFigure");
-    EXPECT_EQ(b.room->playerPlayerProps,
+    ASSERT_EQ(b.room->playerPlayerProps.size(), 4u);
+    EXPECT_EQ(std::vector<CricketPlayerProps*>(b.room->playerPlayerProps.begin(),
+                                               b.room->playerPlayerProps.begin() + 3),
               (std::vector<CricketPlayerProps*>{b.room->batsman1Props, b.room->batsman2Props,
                                                 b.room->batsmanOutProps}));
-    // Nine fielders, the keeper and the bowler field.
-    ASSERT_EQ(b.room->opponentsPlayerProps.size(), 11u);
+    EXPECT_EQ(b.NameOf(b.room->playerPlayerProps[3]), "PlayerInDressingRoom");
+    // Nine fielders, the keeper, the bowler and the one in the dressing room field.
+    ASSERT_EQ(b.room->opponentsPlayerProps.size(), 12u);
     std::set<std::string> names;
     for (const CricketPlayerProps* p : b.room->opponentsPlayerProps) names.insert(b.NameOf(p));
-    EXPECT_EQ(names.size(), 11u);
+    EXPECT_EQ(names.size(), 12u);
     EXPECT_TRUE(names.count("WicketKeeper"));
     EXPECT_TRUE(names.count("BowlerFigure"));
+    EXPECT_TRUE(names.count("OpponentInDressingRoom"));
     for (const auto& side : {b.room->playerPlayerProps, b.room->opponentsPlayerProps})
         for (const CricketPlayerProps* p : side) {
             SCOPED_TRACE(b.NameOf(p));
