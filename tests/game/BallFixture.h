@@ -32,7 +32,7 @@ class BallFixture : public GameFixture {
         c.gameObject = &other;
         c.transform = &other.transform;
         c.collider = other.GetComponent<Collider>();
-        ContactPoint p;
+        engine::ContactPoint p;
         p.point = point;
         p.otherCollider = c.collider;
         c.contacts.push_back(p);

@@ -3,7 +3,7 @@
 
 #include "PhysicsFixture.h"
 
-namespace physics_test {
+namespace engine::physics_test {
 namespace {
 
 void ExpectNear(const Vec3& actual, const Vec3& expected) {
@@ -73,4 +73,4 @@ TEST(ColliderClosestPoint, EachShapeGivesItsNearestSurfacePointOrThePointInside)
 }
 
 }  // namespace
-}  // namespace physics_test
+}  // namespace engine::physics_test

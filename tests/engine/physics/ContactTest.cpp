@@ -1,7 +1,7 @@
 // Solid contacts: reported once when two colliders start touching, with their points.
 #include "PhysicsFixture.h"
 
-namespace physics_test {
+namespace engine::physics_test {
 namespace {
 
 TEST_F(PhysicsTest, BallComingToRestOnABoxReportsOneContactToEachSide) {
@@ -173,4 +173,4 @@ TEST_F(PhysicsTest, CallbacksMayDisableDeactivateAndDestroyWhatTheyTouch) {
 }
 
 }  // namespace
-}  // namespace physics_test
+}  // namespace engine::physics_test

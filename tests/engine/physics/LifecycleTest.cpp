@@ -3,7 +3,7 @@
 
 #include "PhysicsFixture.h"
 
-namespace physics_test {
+namespace engine::physics_test {
 namespace {
 
 TEST_F(PhysicsTest, InactiveBodyIsOutOfTheWorldUntilReactivated) {
@@ -137,4 +137,4 @@ TEST(PhysicsTeardown, SceneWithNestedBodiesAndTriggersGoesCleanly) {
 }
 
 }  // namespace
-}  // namespace physics_test
+}  // namespace engine::physics_test

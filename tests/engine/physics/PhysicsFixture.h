@@ -14,9 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
-namespace physics_test {
-
-using namespace engine;
+namespace engine::physics_test {
 
 // Writes down every physics callback its object receives.
 struct Recorder : Component {
@@ -78,4 +76,4 @@ struct Stage {
 
 class PhysicsTest : public ::testing::Test, public Stage {};
 
-}  // namespace physics_test
+}  // namespace engine::physics_test

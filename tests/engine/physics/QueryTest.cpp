@@ -3,7 +3,7 @@
 
 #include "PhysicsFixture.h"
 
-namespace physics_test {
+namespace engine::physics_test {
 namespace {
 
 std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
@@ -104,7 +104,8 @@ TEST_F(QueryTest, RaycastFindsTheNearestHitWithinReach) {
 
     EXPECT_FALSE(world().Raycast({0, 0, 0}, {0, 0, 1}, 2));
     EXPECT_FALSE(world().Raycast({0, 0, 0}, {0, 1, 0}));
-    EXPECT_FALSE(world().Raycast({0, 0, 0}, {0, 0, 1}, 10, world().layers.GetMask({"FielderMask"})));
+    EXPECT_FALSE(
+        world().Raycast({0, 0, 0}, {0, 0, 1}, 10, world().layers.GetMask({"FielderMask"})));
     EXPECT_FALSE(world().Raycast({0, 0, 0}, {0, 0, 0}, 10));
 }
 
@@ -175,4 +176,4 @@ TEST_F(QueryTest, QueriesSeeWhatMovedSinceTheLastStep) {
 }
 
 }  // namespace
-}  // namespace physics_test
+}  // namespace engine::physics_test

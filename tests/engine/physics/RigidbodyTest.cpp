@@ -1,7 +1,7 @@
 // Rigid bodies: forces, gravity, kinematic bodies, sleep, teleports, drag, constraints, scale.
 #include "PhysicsFixture.h"
 
-namespace physics_test {
+namespace engine::physics_test {
 namespace {
 
 constexpr float kStep = Time::fixedDeltaTime;
@@ -240,4 +240,4 @@ TEST_F(PhysicsTest, CapsuleAndCylinderStandOnTheirAxes) {
 }
 
 }  // namespace
-}  // namespace physics_test
+}  // namespace engine::physics_test

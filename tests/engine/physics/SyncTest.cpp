@@ -6,7 +6,7 @@
 
 #include "PhysicsFixture.h"
 
-namespace physics_test {
+namespace engine::physics_test {
 namespace {
 
 // Each case changes, without moving the trigger's own object, something that brings the
@@ -208,4 +208,4 @@ TEST(NearPhase, PassingOverFarPairsChangesNothingTheGameSees) {
 }
 
 }  // namespace
-}  // namespace physics_test
+}  // namespace engine::physics_test

@@ -3,7 +3,7 @@
 
 #include "PhysicsFixture.h"
 
-namespace physics_test {
+namespace engine::physics_test {
 namespace {
 
 TEST_F(PhysicsTest, BallFallingThroughTriggerEntersAndLeavesOnceOnBothSides) {
@@ -241,4 +241,4 @@ TEST_F(PhysicsTest, TriggerUnderABodyFollowsItAndReportsToTheBodysObject) {
 }
 
 }  // namespace
-}  // namespace physics_test
+}  // namespace engine::physics_test
