@@ -12,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/AssetStore.h"
-#include "engine/ui/Button.h"
 #include "game/My_Scripts/BGMManager.h"
 #include "game/My_Scripts/SFXManager.h"
 #include "scene/look/LookAssets.h"
@@ -460,15 +459,6 @@ void AssignSounds(engine::Scene& scene, const GameSounds& g) {
         if (auto* bgm = o->GetComponent<game::BGMManager>()) {
             if (!bgm->menuBgm) bgm->menuBgm = g.menuMusic;
             if (!bgm->matchAmbience) bgm->matchAmbience = g.matchAmbience;
-        }
-        // Every button of the scene clicks when pressed, before it does its work.
-        for (const auto& c : o->Components()) {
-            auto* button = dynamic_cast<engine::Button*>(c.get());
-            if (!button || !button->onClick) continue;
-            button->onClick = [work = std::move(button->onClick)] {
-                if (game::SFXManager::instance) game::SFXManager::instance->ButtonClickSound();
-                work();
-            };
         }
         auto* sfx = o->GetComponent<game::SFXManager>();
         if (!sfx) continue;

@@ -39,7 +39,7 @@ void AddSoundJobs(engine::Scene& scene, bool synthesize, std::vector<std::functi
 // lengths otherwise.
 const GameSounds& PrepareSounds(engine::Scene& scene);
 // Hands the sounds to the scene's sound-effect and music services, filling only the arrays and
-// clips the scene left empty, and makes every button of the scene click when pressed.
+// clips the scene left empty. (Buttons click through the action they are bound with.)
 void AssignSounds(engine::Scene& scene, const GameSounds& sounds);
 
 // The names of every sound, and one sound synthesized by name (an unknown name gives an empty

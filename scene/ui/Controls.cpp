@@ -65,11 +65,15 @@ engine::Button& Control(engine::Scene& scene, const std::string& name, engine::T
                        "<b>" + label + "</b>", fontSize, true);
     text.raycastTarget = false;
     auto& button = plate.gameObject().AddComponent<engine::Button>();
-    button.onClick = [action = std::move(action)] {
+    button.onClick = WithClick(std::move(action));
+    return button;
+}
+
+std::function<void()> WithClick(std::function<void()> action) {
+    return [action = std::move(action)] {
         if (game::SFXManager::instance) game::SFXManager::instance->ButtonClickSound();
         if (action) action();
     };
-    return button;
 }
 
 }  // namespace scene::ui

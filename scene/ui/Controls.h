@@ -39,6 +39,9 @@ engine::Image& Backdrop(engine::Scene& scene, const std::string& name, engine::T
 // A card: an edged panel with a title strip, centred at place; its body is the returned object.
 engine::GameObject& Card(engine::Scene& scene, const std::string& name, engine::Transform& parent,
                          const Place& place, const std::string& title);
+// The action of a button that plays the button click before it acts; every button of the
+// screens is bound through it, so each press clicks exactly once.
+std::function<void()> WithClick(std::function<void()> action);
 // A control named after what it does: a raised plate with its label. A press plays the
 // button click and then calls action.
 engine::Button& Control(engine::Scene& scene, const std::string& name, engine::Transform& parent,

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/My_Scripts/UIManager.h"
+#include "scene/ui/Controls.h"
 #include "scene/ui/WagonWheel.h"
 #include "scene/ui/Widgets.h"
 
@@ -46,7 +47,7 @@ std::vector<engine::Button*> AttachReplayControls(engine::Scene& scene) {
               28);
         auto& button = box.gameObject().AddComponent<engine::Button>();
         engine::Scene* events = &scene;
-        button.onClick = [events] { events->events.Emit("replay"); };
+        button.onClick = WithClick([events] { events->events.Emit("replay"); });
         controls.push_back(&button);
     }
     return controls;

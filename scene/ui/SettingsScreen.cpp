@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/My_Scripts/SoundSettings.h"
+#include "scene/ui/Controls.h"
 #include "scene/ui/Widgets.h"
 
 namespace scene::ui {
@@ -22,7 +23,7 @@ engine::Text& Control(engine::Scene& scene, engine::Transform& parent, const std
                       const Place& place, const std::string& caption,
                       std::function<void()> operation) {
     auto& box = Box(scene, name, parent, place, kButtonColour);
-    box.gameObject().AddComponent<engine::Button>().onClick = std::move(operation);
+    box.gameObject().AddComponent<engine::Button>().onClick = WithClick(std::move(operation));
     auto& text = Label(scene, "Caption", box.transform(), {{0.5f, 0.5f}, {0, 0}, place.size},
                        caption, 30, true);
     text.raycastTarget = false;
