@@ -3,8 +3,6 @@
 #include "app/PathChecks.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include "app/HeadlessRun.h"
 #include "engine/core/Log.h"
 #include "engine/store/SqliteStore.h"
+#include "tests/OddFiles.h"
 #include "tests/app/CommandLine.h"
 
 namespace {
@@ -31,61 +30,28 @@ class TempDir {
     fs::path path;
 };
 
-std::vector<std::string> Entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-struct PrefsCase {
-    const char* name;
-    const char* says;
-    std::function<bool(const fs::path&)> make;  // false: cannot be made here, skip
-};
-
-class PrefsThatIsNotAFile : public ::testing::TestWithParam<PrefsCase> {};
+class PrefsThatIsNotAFile : public ::testing::TestWithParam<crease_test::OddFile> {};
 
 TEST_P(PrefsThatIsNotAFile, IsRefusedAndNothingIsRenamed) {
     TempDir dir;
     const fs::path prefs = dir.path / "progress.db";
     if (!GetParam().make(prefs)) GTEST_SKIP() << "cannot make " << GetParam().name << " here";
-    const auto before = Entries(dir.path);
+    const auto before = crease_test::Entries(dir.path);
     const auto type = fs::symlink_status(prefs).type();
 
     const auto parsed = app::test::Parse({"--headless", "--prefs", prefs.string()});
     ASSERT_EQ(parsed.error, "");
     const std::string problem = app::CheckPaths(parsed.options);
-    EXPECT_NE(problem.find("'--prefs " + prefs.string() + "' is " + GetParam().says),
+    EXPECT_NE(problem.find("'--prefs " + prefs.string() + "' is " + GetParam().kind),
               std::string::npos)
         << problem;
     EXPECT_NE(problem.find("nothing was changed"), std::string::npos) << problem;
-    EXPECT_EQ(Entries(dir.path), before);
+    EXPECT_EQ(crease_test::Entries(dir.path), before);
     EXPECT_EQ(fs::symlink_status(prefs).type(), type);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, PrefsThatIsNotAFile,
-    ::testing::Values(PrefsCase{"Folder", "a folder",
-                                [](const fs::path& p) {
-                                    fs::create_directory(p);
-                                    std::ofstream(p / "notes") << "mine";
-                                    return true;
-                                }},
-                      PrefsCase{"NamedPipe", "a named pipe",
-                                [](const fs::path& p) { return mkfifo(p.c_str(), 0600) == 0; }},
-                      PrefsCase{"NullDevice", "a character device",
-                                [](const fs::path& p) {
-                                    return geteuid() == 0 &&
-                                           mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-                                }},
-                      PrefsCase{"LinkToTheNullDevice", "a character device",
-                                [](const fs::path& p) {
-                                    fs::create_symlink("/dev/null", p);
-                                    return true;
-                                }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, PrefsThatIsNotAFile, ::testing::ValuesIn(crease_test::OddFiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ReportCase {
     const char* name;
@@ -187,7 +153,7 @@ TEST(ReportThatCannotBeWritten, FailsTheRunAtItsEndAndLeavesTheStoreAlone) {
         << failed;
     EXPECT_EQ(app::RunHeadless(PracticeReportingTo(store, "/dev/full")), 1);
     EXPECT_EQ(engine::OpenPreferenceStore(store)->GetString("targetRuns"), listBefore);
-    EXPECT_EQ(Entries(dir.path), (std::vector<std::string>{"progress.db", "r.jsonl"}));
+    EXPECT_EQ(crease_test::Entries(dir.path), (std::vector<std::string>{"progress.db", "r.jsonl"}));
 }
 
 TEST(SecondsOnTheCommandLine, AreRefusedPastAMillionOrWhenTheyCannotBeCounted) {
