@@ -4,31 +4,11 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "game/My_Scripts/ChallengeCreator.h"
-#include "game/My_Scripts/OverManager.h"
 #include "game/My_Scripts/UIManager.h"
 
 namespace app {
 
 namespace {
-
-// A practice innings: no runs, no wickets, the first over, the full match's target.
-void StartPractice() {
-    game::UIManager* ui = game::UIManager::instance;
-    game::OverManager* overs = game::OverManager::instance;
-    game::ChallengeCreator* challenges = game::ChallengeCreator::instance;
-    if (!ui || !overs || !challenges) return;
-    overs->currentRuns = 0;
-    overs->currentWickets = 0;
-    overs->currentOver = 0;
-    overs->targetRuns = challenges->fullMatchTargetRun;
-    // Its need line counts the full match's balls, so the innings ends with them.
-    overs->targetOver = challenges->fullMatchTotalOvers;
-    overs->CalculateRemainingBallsForFullMatch();
-    ui->UpdateScores();
-    challenges->ResetAllFoursSixesAndRuns();
-    ui->matchMode = "PracticeMode";
-    ui->StartTheMatch();
-}
 
 std::string StartChallenge(int number) {
     game::UIManager* ui = game::UIManager::instance;
@@ -51,7 +31,8 @@ std::string StartPlay(const Options& options) {
     if (!options.play.empty() && game::UIManager::instance &&
         game::UIManager::instance->welcomeScreen)
         game::UIManager::instance->welcomeScreen->gameObject().SetActive(false);
-    if (options.play == "practice") StartPractice();
+    if (options.play == "practice" && game::UIManager::instance)
+        game::UIManager::instance->StartPracticeInnings();
     if (options.play == "challenge") return StartChallenge(options.challengeNumber);
     if (options.play == "full" && game::UIManager::instance)
         game::UIManager::instance->StartFullMatch();

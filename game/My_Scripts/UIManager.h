@@ -246,6 +246,9 @@ class UIManager : public Component {
     void AcceptThisChallenge();
     // Starts a full match from the first ball against the full-match target; guarded.
     void StartFullMatch();
+    // Starts a practice innings: the full match's chase (its target and overs, from the first
+    // ball), played in "PracticeMode", so no challenge's record changes; guarded.
+    void StartPracticeInnings();
     // Shows the heads-up display; the bottom panel follows 5 seconds later.
     void ShowGameHUD();
     void ShowScoreBottomPanel();
@@ -302,6 +305,8 @@ class UIManager : public Component {
     // The overs selector moved by step; a step past either end changes nothing.
     void MoveFullMatchOvers(int step);
     void ShowFullMatchTarget();
+    // Sets up the full match's chase from the first ball and starts it in that mode.
+    void StartChaseFromFirstBall(const std::string& mode);
 };
 
 }  // namespace game

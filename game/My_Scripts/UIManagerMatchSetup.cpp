@@ -1,5 +1,6 @@
 // How a challenge and a full match set the innings up before the common match start.
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "game/My_Scripts/ChallengeCreator.h"
@@ -39,6 +40,16 @@ void UIManager::AcceptThisChallenge() {
 
 void UIManager::StartFullMatch() {
     if (!canInteract || !challengeCreator || !overManager) return;
+    HideFullMatchDetailsUI();
+    StartChaseFromFirstBall("FullMode");
+}
+
+void UIManager::StartPracticeInnings() {
+    if (!canInteract || !challengeCreator || !overManager) return;
+    StartChaseFromFirstBall("PracticeMode");
+}
+
+void UIManager::StartChaseFromFirstBall(const std::string& mode) {
     overManager->currentRuns = 0;
     overManager->currentWickets = 0;
     overManager->currentOver = 0;
@@ -47,8 +58,7 @@ void UIManager::StartFullMatch() {
     overManager->targetOver = challengeCreator->fullMatchTotalOvers;
     overManager->CalculateRemainingBallsForFullMatch();
     UpdateScores();
-    HideFullMatchDetailsUI();
-    matchMode = "FullMode";
+    matchMode = mode;
     challengeCreator->ResetAllFoursSixesAndRuns();
     StartTheMatch();
 }
