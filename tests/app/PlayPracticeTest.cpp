@@ -12,6 +12,7 @@
 #include "engine/store/TempFolder.h"
 #include "engine/ui/Text.h"
 #include "game/My_Scripts/BowlingManager.h"
+#include "game/My_Scripts/ChallengeCreator.h"
 #include "game/My_Scripts/OverManager.h"
 #include "game/My_Scripts/UIManager.h"
 
@@ -81,14 +82,17 @@ TEST(PlayPractice, EndsWhenItsNeedLinesBallsAreBowled) {
     engine::OpenPreferenceStore(folder / "progress.db")->SetInt("Tutorial", 1);
     GameSession session(Practice(folder));
     game::OverManager& overs = *game::OverManager::instance;
-    overs.targetRuns = 9999;
+    // The full match's chase: its target, its balls.
+    EXPECT_EQ(overs.targetRuns, game::ChallengeCreator::instance->fullMatchTargetRun);
     const int balls = overs.remainingBalls;
     EXPECT_EQ(balls, 36);
     for (int i = 1; i < balls; ++i) overs.OverWatcher();
     EXPECT_FALSE(overs.matchIsOver);
     overs.OverWatcher();
     EXPECT_TRUE(overs.matchIsOver);
-    EXPECT_EQ(overs.remainingBallText->text, "NEED 9999 RUNS FROM 0 BALLS");
+    // Counting balls scores no runs: the whole target is still needed.
+    EXPECT_EQ(overs.remainingBallText->text,
+              "NEED " + std::to_string(overs.targetRuns) + " RUNS FROM 0 BALLS");
 }
 
 TEST(StartScreen, TheGameOpensAtTheWelcomeScreenUnlessAMatchIsAskedFor) {

@@ -133,7 +133,8 @@ class TakeTest : public ::testing::Test {
   protected:
     // The ball is hit, with two run layers behind it, and flies into a fielder's hands.
     void HitIntoTheHands(BallFixture& fx, float handsHeight, int bouncesSinceReset) {
-        fx.BeginInnings("ChallengeMode", 7, 61, 2, 150);
+        fx.AcceptChallenge({.over = 7, .runs = 61, .wicketsInHand = 8, .target = 150});
+        fx.HoldDeliveries();
         fx.overManager->currentOverBallCount = 2;
         fielder = AddFielder(fx, "Catcher", {0, -1.5f, 40}, handsHeight + 1.5f);
         fx.FloatBall({0, handsHeight, 30}, {0, 0, 0});

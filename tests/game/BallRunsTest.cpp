@@ -14,7 +14,8 @@ class RunsTest : public ::testing::Test {
     void SetUp() override { Begin(fx); }
 
     static void Begin(BallFixture& f) {
-        f.BeginInnings("ChallengeMode", 3, 40, 2, 150);
+        f.AcceptChallenge({.over = 3, .runs = 40, .wicketsInHand = 8, .target = 150});
+        f.HoldDeliveries();
         f.batsmanManager->firstBatmanIndex = 2;
         f.batsmanManager->secondBatsmanIndex = 3;
     }

@@ -220,6 +220,8 @@ TEST(BallShot, FirstBatContactPlaysTheShotAndStartsEverythingThatFollows) {
 
 TEST(BallShot, SecondBatContactOnlyCounts) {
     BallFixture fx;
+    fx.StartPractice(200);
+    fx.HoldDeliveries();
     fx.FloatBall({0, -1, 6}, {0, 0, 12});
     fx.batsmanManager->batsManHittedOn = "Right";
     fx.batsmanManager->swipeAngle = 180;
@@ -235,7 +237,6 @@ TEST(BallShot, SecondBatContactOnlyCounts) {
     fx.trail->Stop();
     fx.body->SetVelocity({1, 2, 3});
     fx.ball->runLayersHitCount = 2;
-    fx.overManager->matchIsOver = false;
     const int runsBefore = fx.overManager->currentRuns;
 
     fx.Touch(*fx.bat);

@@ -11,8 +11,8 @@ class TakeFixture : public FieldingFixture {
   public:
     explicit TakeFixture(std::uint32_t seed = 1)
         : FieldingFixture({{0, -1.5f, kVolumeZ}, {25, -1.5f, 35}, {-25, -1.5f, 35}}, seed) {
-        BeginInnings("ChallengeMode", 7, 61, 2, 150);
-        challengeCreator->currentChallengeIndex = 0;
+        AcceptChallenge({.over = 7, .runs = 61, .wicketsInHand = 8, .target = 150}, 0);
+        HoldDeliveries();
         challengeCreator->challengesStatus.assign(9, "");
         fielders[1].movement->canChase = true;
         fielders[1].movement->PlayRunAnim();

@@ -14,8 +14,7 @@ TEST(FullMatchOvers, InningsEndsWhenTheNeedLinesBallsAreBowled) {
         SCOPED_TRACE(overs);
         GameFixture f;
         f.challengeCreator->fullMatchTotalOvers = overs;
-        f.overManager->targetOver = overs;
-        f.BeginInnings("FullMode", 0, 0, 0, 999);
+        f.StartFullMatch(999);
         const int balls = f.overManager->remainingBalls;
         EXPECT_EQ(balls, 6 * overs + 6);
         EXPECT_EQ(f.needLine->text, "NEED 999 RUNS FROM " + std::to_string(balls) + " BALLS");

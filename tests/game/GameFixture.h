@@ -64,26 +64,49 @@ class GameFixture {
         Frames(1);
     }
 
-    // Sets up an innings the way the front end does before the first ball: the counters, the
-    // batting order, the need line, and the flags that say a match is in play.
-    void BeginInnings(const std::string& mode, int over, int runs, int wickets, int target) {
-        uiManager->matchMode = mode;
-        overManager->currentOver = over;
-        overManager->currentRuns = runs;
-        overManager->currentWickets = wickets;
-        overManager->targetRuns = target;
-        overManager->currentOverBallCount = 0;
-        if (mode == "FullMode")
-            overManager->CalculateRemainingBallsForFullMatch();
-        else
-            overManager->CalculateRemainingBalls();
-        batsmanManager->firstBatmanIndex = wickets;
-        batsmanManager->secondBatsmanIndex = wickets + 1;
-        overManager->matchIsOver = false;
-        overManager->EraseAllRunTexts();
-        bowlingManager->isMatchStarted = true;
-        gameHUDPanel->SetActive(true);
+    // A challenge as the stored list holds it: the over it starts from, the runs on the board,
+    // the wickets in hand and the target.
+    struct Challenge {
+        int over = 0;
+        int runs = 0;
+        int wicketsInHand = 10;
+        int target = 0;
+    };
+    // The list's second challenge: the one a fresh scene's delivery choice reads, so an
+    // innings accepted there keeps the difficulty the list drew for it.
+    static constexpr int kChallengeShown = 1;
+
+    // Puts the challenge into the game's list at index (its difficulty and status as the list
+    // has them), shows it on the challenge card and accepts it, as the player would.
+    void AcceptChallenge(const Challenge& challenge, int index = kChallengeShown) {
+        const auto i = static_cast<size_t>(index);
+        challengeCreator->targetRemainingOvers.at(i) = challenge.over;
+        challengeCreator->targetCurrentRuns.at(i) = challenge.runs;
+        challengeCreator->targetRemainingWickets.at(i) = challenge.wicketsInHand;
+        challengeCreator->targetRuns.at(i) = challenge.target;
+        uiManager->currentChallengeIndex = index;
+        uiManager->AcceptThisChallenge();
     }
+
+    // The full match's target as its last draw left it.
+    void SetFullMatchTarget(int target) {
+        challengeCreator->fullMatchTargetRun = target;
+        challengeCreator->prevFullMatchTargetRun = target;
+    }
+    // A full match against that target, started from its details screen.
+    void StartFullMatch(int target) {
+        SetFullMatchTarget(target);
+        uiManager->StartFullMatch();
+    }
+    // A practice innings: the full match's chase against that target, in "PracticeMode".
+    void StartPractice(int target) {
+        SetFullMatchTarget(target);
+        uiManager->StartPracticeInnings();
+    }
+
+    // Halts the delivery cycle, as a decided match does, for tests that bowl, count and steer
+    // each ball by hand.
+    void HoldDeliveries() { bowlingManager->StopAllSequences(); }
 
     std::string RunText(int i) const { return runTexts[static_cast<size_t>(i)]->text; }
 

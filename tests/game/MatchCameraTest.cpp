@@ -94,9 +94,10 @@ TEST(CameraCuts, ThirdPositionsJumpBesideTheBallWithASlowCloseZoom) {
 
 TEST(CameraCuts, SecondPositionCutsSixTimesInNine) {
     DeliveryFixture f;
+    f.StartPractice(200);
+    f.HoldDeliveries();
     f.KeepBallAway();
     f.bowlingManager->latestBall = &f.body->transform();
-    f.overManager->matchIsOver = false;
     engine::LogCapture log;
     constexpr int kTries = 1800;
     for (int i = 0; i < kTries; ++i) f.bowlingManager->GoToOneOfcam2ndPositionsLeft();
@@ -104,7 +105,7 @@ TEST(CameraCuts, SecondPositionCutsSixTimesInNine) {
     EXPECT_EQ(f.bowlingManager->targetFOV, 30);
     EXPECT_EQ(f.bowlingManager->focusSpeed, 5);
 
-    f.overManager->matchIsOver = true;
+    f.uiManager->StopMatch();
     log.Clear();
     for (int i = 0; i < 50; ++i) f.bowlingManager->GoToOneOfcam2ndPositionsLeft();
     EXPECT_EQ(log.Count("Coming"), 0);

@@ -15,8 +15,7 @@ using engine::LogCapture;
 
 TEST(MatchCycle, ReleasesAtTheCycleTimes) {
     DeliveryFixture f;
-    f.BeginInnings("PracticeMode", 0, 0, 0, 200);
-    f.bowlingManager->StartTheMatch();
+    f.StartPractice(200);
     // 2 s of opening wait and the 5.1 s run-up.
     EXPECT_EQ(f.FramesToRelease(), DeliveryFixture::kOpeningFrames + DeliveryFixture::kRunUpFrames);
     EXPECT_TRUE(f.BallShown());
@@ -29,8 +28,7 @@ TEST(MatchCycle, ReleasesAtTheCycleTimes) {
 
 TEST(MatchCycle, PitchResetSixSecondsAfterRelease) {
     DeliveryFixture f;
-    f.BeginInnings("PracticeMode", 0, 0, 0, 200);
-    f.bowlingManager->StartTheMatch();
+    f.StartPractice(200);
     ASSERT_GT(f.FramesToRelease(), 0);
     EXPECT_FALSE(f.bowlingManager->canBowl);
     f.bowlingManager->canFollowBall = true;
@@ -56,8 +54,7 @@ TEST(MatchCycle, PitchResetSixSecondsAfterRelease) {
 
 TEST(MatchCycle, WicketCancelsThePendingResetAndRebowlsAfterTheBatsmanChange) {
     DeliveryFixture f;
-    f.BeginInnings("PracticeMode", 0, 0, 0, 200);
-    f.bowlingManager->StartTheMatch();
+    f.StartPractice(200);
     ASSERT_GT(f.FramesToRelease(), 0);
     f.Frames(60);
     f.uiManager->bottomScorePanelShowing = true;
@@ -95,8 +92,7 @@ TEST(MatchCycle, WicketCancelsThePendingResetAndRebowlsAfterTheBatsmanChange) {
 
 TEST(MatchCycle, NextReleaseComesEighteenPointOneSecondsAfterAWicket) {
     DeliveryFixture f;
-    f.BeginInnings("PracticeMode", 0, 0, 0, 200);
-    f.bowlingManager->StartTheMatch();
+    f.StartPractice(200);
     ASSERT_GT(f.FramesToRelease(), 0);
     f.Frames(100);
     f.uiManager->StumpOutAndContinue();
@@ -105,8 +101,7 @@ TEST(MatchCycle, NextReleaseComesEighteenPointOneSecondsAfterAWicket) {
 
 TEST(MatchCycle, TenthWicketStillWalksOffButBowlsNoMore) {
     DeliveryFixture f;
-    f.BeginInnings("PracticeMode", 0, 0, 9, 200);
-    f.bowlingManager->StartTheMatch();
+    f.AcceptChallenge({.over = 0, .runs = 0, .wicketsInHand = 1, .target = 200});
     ASSERT_GT(f.FramesToRelease(), 0);
     f.uiManager->StumpOutAndContinue();
     EXPECT_TRUE(f.overManager->matchIsOver);
@@ -119,8 +114,7 @@ TEST(MatchCycle, TenthWicketStillWalksOffButBowlsNoMore) {
 
 TEST(MatchCycle, ContinuedBallIsBowledAgainWithoutCounting) {
     DeliveryFixture f;
-    f.BeginInnings("PracticeMode", 0, 0, 0, 200);
-    f.bowlingManager->StartTheMatch();
+    f.StartPractice(200);
     ASSERT_GT(f.FramesToRelease(), 0);
     f.Frames(30);
     f.bowlingManager->BowlAfterRewardVideo();
@@ -136,8 +130,7 @@ class PausedCycle : public testing::TestWithParam<int> {};
 TEST_P(PausedCycle, HoldsEveryWait) {
     const int pauseAt = GetParam();
     DeliveryFixture f;
-    f.BeginInnings("PracticeMode", 0, 0, 0, 200);
-    f.bowlingManager->StartTheMatch();
+    f.StartPractice(200);
     f.Frames(pauseAt);
     f.scene.time.timeScale = 0;
     f.Frames(500);
@@ -159,8 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Phases, PausedCycle,
 
 TEST(MatchCycle, MatchStartPutsInTheNextTwoBatsmen) {
     DeliveryFixture f;
-    f.BeginInnings("ChallengeMode", 12, 80, 3, 150);
-    f.bowlingManager->StartTheMatch();
+    f.AcceptChallenge({.over = 12, .runs = 80, .wicketsInHand = 7, .target = 150});
     EXPECT_EQ(f.batsmanManager->firstBatmanIndex, 3);
     EXPECT_EQ(f.batsmanManager->secondBatsmanIndex, 4);
     EXPECT_TRUE(f.bowlingManager->playerCanBowl);
@@ -169,8 +161,7 @@ TEST(MatchCycle, MatchStartPutsInTheNextTwoBatsmen) {
 
 TEST(MatchCycle, EveryDeliveryCountsABallFacedForTheStriker) {
     DeliveryFixture f;
-    f.BeginInnings("PracticeMode", 0, 0, 2, 200);
-    f.bowlingManager->StartTheMatch();
+    f.AcceptChallenge({.over = 0, .runs = 0, .wicketsInHand = 8, .target = 200});
     f.FramesToRelease();
     f.FramesToRelease();
     EXPECT_EQ(f.challengeCreator->individualPlayerBallsPlayed[2], 2);
@@ -179,7 +170,7 @@ TEST(MatchCycle, EveryDeliveryCountsABallFacedForTheStriker) {
 
 TEST(MatchCycle, BowlNowStopsACameraClipAndTakesTheBowlingPose) {
     DeliveryFixture f;
-    f.BeginInnings("PracticeMode", 0, 0, 0, 200);
+    f.StartPractice(200);
     f.cameraClips->Play("Cam_Entry");
     f.Frames(10);
     LogCapture log;
@@ -200,7 +191,7 @@ TEST(MatchCycle, NoDeliveryWhileTheMatchIsOverOrBowlingIsOff) {
     f.bowlingManager->BowlNow();  // no match in play
     EXPECT_FALSE(log.Contains("Looking"));
 
-    f.BeginInnings("PracticeMode", 0, 0, 0, 200);
+    f.StartPractice(200);
     f.bowlingManager->playerCanBowl = false;
     f.bowlingManager->BowlNow();
     // The bowling pose and the balls faced still happen; no delivery is chosen.
@@ -252,7 +243,7 @@ TEST(Tutorial, FreshInstallBowlsFourFixedDeliveriesWithNoFielders) {
     EXPECT_TRUE(f.tutorialMarker->activeSelf());
     for (GameObject* fielder : f.fielders) EXPECT_FALSE(fielder->activeSelf());
 
-    f.BeginInnings("PracticeMode", 0, 0, 0, 200);
+    f.StartPractice(200);
     LogCapture log;
     const char* sides[] = {"Left", "Right", "Left", "Right"};
     for (int ball = 0; ball < 4; ++ball) {
@@ -291,7 +282,7 @@ TEST(Tutorial, LeavingBeforeTheFifthDeliveryRunsItAgainNextLaunch) {
     auto store = engine::MakeMemoryStore();
     {
         DeliveryFixture f(7, store.get());
-        f.BeginInnings("PracticeMode", 0, 0, 0, 200);
+        f.StartPractice(200);
         for (int ball = 0; ball < 4; ++ball) f.bowlingManager->ChooseBowlingType();
     }
     DeliveryFixture again(7, store.get());
@@ -301,8 +292,7 @@ TEST(Tutorial, LeavingBeforeTheFifthDeliveryRunsItAgainNextLaunch) {
 TEST(Tutorial, RunUpNeverOpensTheInputOfATutorialDelivery) {
     auto store = engine::MakeMemoryStore();
     DeliveryFixture f(7, store.get());
-    f.BeginInnings("PracticeMode", 0, 0, 0, 200);
-    f.bowlingManager->StartTheMatch();
+    f.StartPractice(200);
     for (int i = 0; i < DeliveryFixture::kOpeningFrames + DeliveryFixture::kRunUpFrames; ++i) {
         f.Frames(1);
         ASSERT_FALSE(f.batsmanManager->giveInputOnce) << i;
@@ -338,9 +328,13 @@ TEST_P(MatchStartStatus, MarksOnlyAChallengePlayed) {
     DeliveryFixture f;
     f.challengeCreator->challengesStatus.assign(9, "");
     f.challengeCreator->challengesStatus[2] = c.before;
-    f.uiManager->currentChallengeIndex = 2;
-    f.uiManager->matchMode = c.mode;
-    f.uiManager->StartTheMatch();
+    const std::string mode = c.mode;
+    if (mode == "ChallengeMode")
+        f.AcceptChallenge({.over = 12, .runs = 80, .wicketsInHand = 7, .target = 150}, 2);
+    else if (mode == "PracticeMode")
+        f.StartPractice(200);
+    else
+        f.StartFullMatch(200);
     EXPECT_EQ(f.challengeCreator->challengesStatus[2], c.after);
     const auto stored = PlayerPrefsX::GetStringArray(f.scene.prefs(), "challengesStatus");
     if (std::string(c.before) != c.after) {
@@ -364,12 +358,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MatchStart, StartsTheInningsAndItsDisplay) {
     DeliveryFixture f;
-    f.overManager->currentWickets = 0;
     f.gameHUDPanel->SetActive(false);
     f.bowler->SetActive(false);
-    f.uiManager->matchMode = "PracticeMode";
     LogCapture log;
-    f.uiManager->StartTheMatch();
+    f.StartPractice(200);
     EXPECT_TRUE(f.bowler->activeSelf());
     EXPECT_TRUE(f.gameHUDPanel->activeSelf());
     EXPECT_FALSE(f.uiManager->sendLocalNotificationOnce);
@@ -384,6 +376,31 @@ TEST(MatchStart, StartsTheInningsAndItsDisplay) {
     EXPECT_TRUE(f.uiManager->bottomScorePanelShowing);
     EXPECT_TRUE(f.scoreBottomPanel->IsPlaying("ShowMainScoreHUD"));
     EXPECT_EQ(f.FramesToRelease(), DeliveryFixture::kRunUpFrames - 180);
+}
+
+// Practice plays the full match's chase from the first ball whatever came before, and it is
+// nobody's challenge.
+TEST(MatchStart, APracticeInningsAfterAChallengeIsTheFullMatchsChase) {
+    DeliveryFixture f;
+    f.challengeCreator->fullMatchTotalOvers = 10;
+    f.AcceptChallenge({.over = 12, .runs = 80, .wicketsInHand = 7, .target = 150});
+    const auto statuses = f.challengeCreator->challengesStatus;
+    f.uiManager->BackToMenu();
+    f.StartPractice(140);
+    EXPECT_EQ(f.uiManager->matchMode, "PracticeMode");
+    EXPECT_EQ(f.overManager->currentRuns, 0);
+    EXPECT_EQ(f.overManager->currentWickets, 0);
+    EXPECT_EQ(f.overManager->currentOver, 0);
+    EXPECT_EQ(f.overManager->targetRuns, 140);
+    EXPECT_EQ(f.overManager->targetOver, 10);
+    EXPECT_EQ(f.needLine->text, "NEED 140 RUNS FROM 66 BALLS");
+    EXPECT_EQ(f.batsmanManager->firstBatmanIndex, 0);
+    EXPECT_EQ(f.batsmanManager->secondBatsmanIndex, 1);
+    EXPECT_EQ(f.challengeCreator->individualPlayerRuns,
+              std::vector<int>(GameFixture::kPositions, 0));
+    EXPECT_EQ(f.challengeCreator->challengesStatus, statuses);
+    EXPECT_FALSE(f.overManager->matchIsOver);
+    EXPECT_EQ(f.FramesToRelease(), DeliveryFixture::kOpeningFrames + DeliveryFixture::kRunUpFrames);
 }
 
 }  // namespace

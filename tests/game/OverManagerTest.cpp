@@ -25,8 +25,10 @@ Sequence Forever() {
 
 TEST(OverWatcher, CountsEachBallAndClosesTheOverAfterTheSixth) {
     GameFixture f;
+    f.AcceptChallenge({.over = 12, .runs = 60, .wicketsInHand = 7, .target = 200});
+    f.HoldDeliveries();
     f.bowlingManager->currentTargetCategory = "EASY";
-    f.BeginInnings("ChallengeMode", 12, 60, 3, 200);
+    f.Seconds(1);  // the start's run-rate slide-out plays out
     for (int ball = 1; ball <= 5; ++ball) {
         f.overManager->UpdateRunText("1");
         f.overManager->OverWatcher();
@@ -64,7 +66,7 @@ class OverEndStrike : public ::testing::TestWithParam<int> {};
 
 TEST_P(OverEndStrike, TheBatsmenAlwaysChangeEnds) {
     GameFixture f;
-    f.BeginInnings("ChallengeMode", 12, 60, 3, 200);
+    f.AcceptChallenge({.over = 12, .runs = 60, .wicketsInHand = 7, .target = 200});
     // Striker 3, non-striker 4 before the last ball; an odd run off it crossed them.
     const int lastRun = GetParam();
     if (lastRun % 2 == 1)
@@ -82,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(LastBallRuns, OverEndStrike, ::testing::Values(0, 1, 2,
 
 TEST(OverWatcher, AWicketOnTheSixthBallAlsoEndsTheOver) {
     GameFixture f;
-    f.BeginInnings("ChallengeMode", 14, 100, 4, 220);
+    f.AcceptChallenge({.over = 14, .runs = 100, .wicketsInHand = 6, .target = 220});
     f.overManager->currentOverBallCount = 5;
     f.overManager->currentWickets += 1;
     f.overManager->UpdateRunText("w");
@@ -113,7 +115,10 @@ TEST_P(NeedLine, ShowsRunsStillNeededAndBallsLeft) {
     const NeedCase& c = GetParam();
     GameFixture f;
     f.challengeCreator->fullMatchTotalOvers = c.fullMatchOvers;
-    f.BeginInnings(c.mode, c.over, c.runs, 0, c.target);
+    if (std::string(c.mode) == "FullMode")
+        f.StartFullMatch(c.target);
+    else
+        f.AcceptChallenge({.over = c.over, .runs = c.runs, .target = c.target});
     for (int i = 0; i < c.ballsToCount; ++i) f.overManager->OverWatcher();
     EXPECT_EQ(f.needLine->text, c.line);
 }
@@ -134,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NeedLine, GoesOnCountingBelowZeroInALongFullMatch) {
     GameFixture f;
     f.challengeCreator->fullMatchTotalOvers = 0;
-    f.BeginInnings("FullMode", 0, 0, 0, 500);
+    f.StartFullMatch(500);
+    // The need line's own arithmetic, in an innings that outlasts its balls.
+    f.overManager->targetOver = 20;
     for (int i = 0; i < 7; ++i) f.overManager->OverWatcher();
     EXPECT_EQ(f.needLine->text, "NEED 500 RUNS FROM -1 BALLS");
     EXPECT_EQ(f.requiredRate->text, "Req. R. R.   0.00");
@@ -160,7 +167,7 @@ class EndOfMatch : public ::testing::TestWithParam<ResultCase> {};
 TEST_P(EndOfMatch, FirstRuleThatHoldsDecides) {
     const ResultCase& c = GetParam();
     GameFixture f;
-    f.BeginInnings("ChallengeMode", 12, 0, 0, c.target);
+    f.AcceptChallenge({.over = 12, .runs = 0, .wicketsInHand = 10, .target = c.target});
     f.overManager->currentOver = c.over;
     f.overManager->currentRuns = c.runs;
     f.overManager->currentWickets = c.wickets;
@@ -199,8 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EndOfMatch, NothingHappensWhileNoInningsIsInPlay) {
     GameFixture f;
-    f.BeginInnings("ChallengeMode", 15, 250, 10, 200);
-    f.overManager->matchIsOver = true;
+    f.AcceptChallenge({.over = 15, .runs = 250, .wicketsInHand = 1, .target = 200});
+    f.overManager->currentWickets = 10;
+    f.uiManager->StopMatch();
     f.overManager->CheckForLoseOrWin();
     EXPECT_TRUE(f.bowlingManager->isMatchStarted);
     EXPECT_FALSE(f.overManager->IsSequenceRunning("ShowYouWonScreenWithDelay"));
@@ -209,7 +217,7 @@ TEST(EndOfMatch, NothingHappensWhileNoInningsIsInPlay) {
 
 TEST(EndOfMatch, IsDecidedWhenTheBallIsCountedAndTheWinScreenFollowsTwoSecondsLater) {
     GameFixture f;
-    f.BeginInnings("ChallengeMode", 18, 190, 4, 200);
+    f.AcceptChallenge({.over = 18, .runs = 190, .wicketsInHand = 6, .target = 200});
     f.overManager->currentRuns += 12;  // runs are added when they are decided...
     EXPECT_FALSE(f.overManager->matchIsOver);
     f.overManager->OverWatcher();  // ...and the match when the ball is counted
@@ -237,7 +245,7 @@ TEST(EndOfMatch, IsDecidedWhenTheBallIsCountedAndTheWinScreenFollowsTwoSecondsLa
 
 TEST(EndOfMatch, TheTenthWicketShowsTheLossScreenAndPauseHoldsIt) {
     GameFixture f;
-    f.BeginInnings("ChallengeMode", 16, 120, 9, 200);
+    f.AcceptChallenge({.over = 16, .runs = 120, .wicketsInHand = 1, .target = 200});
     f.overManager->currentWickets = 10;
     f.overManager->CheckForLoseOrWin();
     f.Seconds(1.0);
@@ -267,11 +275,20 @@ class ResultRecord : public ::testing::TestWithParam<RecordCase> {};
 TEST_P(ResultRecord, LandsOnTheAcceptedChallengeOnlyInChallengeMode) {
     const RecordCase& c = GetParam();
     GameFixture f;
+    // Challenge 2 was the last one accepted.
     f.challengeCreator->currentChallengeIndex = 2;
     f.challengeCreator->challengesStatus[2] = "Played";
     PlayerPrefsX::SetStringArray(f.scene.prefs(), "challengesStatus",
                                  f.challengeCreator->challengesStatus);
-    f.BeginInnings(c.mode, 15, 100, 3, 200);
+    const std::string mode = c.mode;
+    if (mode == "ChallengeMode")
+        f.AcceptChallenge({.over = 15, .runs = 100, .wicketsInHand = 7, .target = 200}, 2);
+    else if (mode == "PracticeMode")
+        f.StartPractice(200);
+    else if (mode == "FullMode")
+        f.StartFullMatch(200);
+    else
+        f.uiManager->StartTheMatch();  // a match control pressed before any mode was entered
     if (c.won)
         f.overManager->currentRuns = 200;
     else
@@ -306,14 +323,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, ResultRecord,
 
 TEST(ResultRecord, ALostChallengeCanLaterBeWon) {
     GameFixture f;
-    f.challengeCreator->currentChallengeIndex = 4;
-    f.BeginInnings("ChallengeMode", 15, 100, 9, 200);
+    f.AcceptChallenge({.over = 15, .runs = 100, .wicketsInHand = 1, .target = 200}, 4);
     f.overManager->currentWickets = 10;
     f.overManager->CheckForLoseOrWin();
     f.Seconds(2.1);
     EXPECT_EQ(PlayerPrefsX::GetStringArray(f.scene.prefs(), "challengesStatus")[4], "Lost");
 
-    f.BeginInnings("ChallengeMode", 15, 199, 3, 200);
+    f.AcceptChallenge({.over = 15, .runs = 199, .wicketsInHand = 7, .target = 200}, 4);
     f.overManager->currentRuns = 200;
     f.overManager->OverWatcher();
     f.Seconds(2.1);
@@ -322,9 +338,10 @@ TEST(ResultRecord, ALostChallengeCanLaterBeWon) {
 
 TEST(ResultRecord, AnIndexOutsideTheListRecordsNothing) {
     GameFixture f;
-    f.challengeCreator->currentChallengeIndex = 9;
+    f.AcceptChallenge({.over = 15, .runs = 100, .wicketsInHand = 7, .target = 200});
     const std::string before = f.scene.prefs().GetString("challengesStatus");
-    f.BeginInnings("ChallengeMode", 15, 100, 3, 200);
+    // The result lands on an index the list does not hold.
+    f.challengeCreator->currentChallengeIndex = 9;
     f.overManager->currentRuns = 250;
     f.overManager->CheckForLoseOrWin();
     f.Seconds(2.1);
@@ -334,8 +351,7 @@ TEST(ResultRecord, AnIndexOutsideTheListRecordsNothing) {
 
 TEST(ResultRecord, TheLossLogsTheChallengeIndex) {
     GameFixture f;
-    f.challengeCreator->currentChallengeIndex = 3;
-    f.BeginInnings("PracticeMode", 15, 100, 9, 200);
+    f.AcceptChallenge({.over = 15, .runs = 100, .wicketsInHand = 1, .target = 200}, 3);
     f.overManager->currentWickets = 10;
     LogCapture log;
     f.overManager->CheckForLoseOrWin();
@@ -363,7 +379,7 @@ class RunRates : public ::testing::TestWithParam<RateCase> {};
 TEST_P(RunRates, AreRunsPerOverBowledAndPerOverLeft) {
     const RateCase& c = GetParam();
     GameFixture f;
-    f.BeginInnings("ChallengeMode", c.over, c.runs, 0, c.target);
+    f.AcceptChallenge({.over = c.over, .runs = c.runs, .wicketsInHand = 10, .target = c.target});
     f.overManager->currentOverBallCount = c.ballCount;
     f.overManager->remainingBalls = c.remainingBalls;
     EXPECT_NEAR(f.overManager->GetCurrentRunRate(), c.current, 1e-4);
@@ -391,8 +407,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RunRates, LinesAreLeftAloneWhileNoMatchIsStarted) {
     GameFixture f;
-    f.BeginInnings("ChallengeMode", 12, 90, 0, 200);
-    f.bowlingManager->isMatchStarted = false;
     f.overManager->UpdateOverBallUI();
     EXPECT_EQ(f.currentRate->text, "<unset>");
     EXPECT_EQ(f.requiredRate->text, "<unset>");
@@ -411,7 +425,7 @@ TEST(RunRates, OverFractionStartsAtMinusOneSixth) {
 
 TEST(OverBallUI, LightsTheBallsBowledAndTheOneDue) {
     GameFixture f;
-    f.BeginInnings("ChallengeMode", 12, 90, 0, 200);
+    f.AcceptChallenge({.over = 12, .runs = 90, .wicketsInHand = 10, .target = 200});
     for (int count = 0; count <= 5; ++count) {
         f.overManager->currentOverBallCount = count;
         f.overManager->UpdateOverBallUI();
@@ -425,7 +439,7 @@ TEST(OverBallUI, LightsTheBallsBowledAndTheOneDue) {
 
 TEST(OverBallUI, BatsmenLinesShowNameRunsAndBalls) {
     GameFixture f;
-    f.BeginInnings("ChallengeMode", 12, 90, 3, 200);
+    f.AcceptChallenge({.over = 12, .runs = 90, .wicketsInHand = 7, .target = 200});
     f.challengeCreator->individualPlayerRuns[3] = 12;
     f.challengeCreator->individualPlayerBallsPlayed[3] = 8;
     f.challengeCreator->individualPlayerRuns[4] = 3;
@@ -445,7 +459,7 @@ TEST(OverBallUI, BatsmenLinesShowNameRunsAndBalls) {
 
 TEST(ScoreLine, ShowsTeamRunsWicketsOverAndTarget) {
     GameFixture f;
-    f.BeginInnings("ChallengeMode", 12, 87, 3, 200);
+    f.AcceptChallenge({.over = 12, .runs = 87, .wicketsInHand = 7, .target = 200});
     f.uiManager->UpdateScores();
     EXPECT_EQ(f.scoreLine->text, "IND 87/3");
     EXPECT_EQ(f.overCounter->text, "12.1");
@@ -484,7 +498,7 @@ TEST_P(TakeBack, HarnessKeyPTakesBackTheLastBallOfTheOverButNotItsRuns) {
     const TakeBackCase& c = GetParam();
     GameFixture f;
     f.overManager->takeBackLastBall = true;
-    f.BeginInnings("ChallengeMode", 13, 95, c.wickets, 200);
+    f.AcceptChallenge({.over = 13, .runs = 95, .wicketsInHand = 10 - c.wickets, .target = 200});
     f.overManager->currentOverBallCount = c.ballCount;
     f.batsmanManager->firstBatmanIndex = c.striker;
     f.batsmanManager->secondBatsmanIndex = c.partner;
@@ -540,7 +554,7 @@ TEST(TakeBack, HeldKeyTakesBackOneBallOnly) {
 
 TEST(TakeBack, InPlayKeyPPausesAndTakesNothingBack) {
     GameFixture f;
-    f.BeginInnings("ChallengeMode", 13, 95, 3, 200);
+    f.AcceptChallenge({.over = 13, .runs = 95, .wicketsInHand = 7, .target = 200});
     f.bowlingManager->tutorialMode = false;
     f.overManager->currentOverBallCount = 4;
     f.overManager->runTexts[3]->text = "w";
@@ -569,7 +583,7 @@ TEST(RunLabels, AreErasedAtStartAndWrittenAtTheBallInPlay) {
 
 TEST(ResetOver, ClearsTheBallCountAndRefreshesTheDisplay) {
     GameFixture f;
-    f.BeginInnings("ChallengeMode", 14, 120, 2, 200);
+    f.AcceptChallenge({.over = 14, .runs = 120, .wicketsInHand = 8, .target = 200});
     f.overManager->currentOverBallCount = 4;
     f.overManager->ResetOver();
     EXPECT_EQ(f.overManager->currentOverBallCount, 0);

@@ -66,8 +66,7 @@ TEST(Stumps, HarnessStumpResetDropsTheMotionAndRestoresThePose) {
 
 TEST(Stumps, PitchResetAtTheEndOfPlayStandsThemUp) {
     DeliveryFixture f;
-    f.BeginInnings("PracticeMode", 0, 0, 0, 200);
-    f.bowlingManager->StartTheMatch();
+    f.StartPractice(200);
     ASSERT_GT(f.FramesToRelease(), 0);
     KnockOver(f, *f.stumps[1]);
     f.Frames(360);

@@ -74,7 +74,7 @@ TEST(Teams, FirstLaunchIsIndiaAgainstPakistanAndAStoredTeamIsLoaded) {
     GameFixture later(1, store.get());
     EXPECT_EQ(later.dressingRoom->playerTeamIndex, 4);
     EXPECT_EQ(later.dressingRoom->opponentTeamIndex, 1);
-    later.BeginInnings("PracticeMode", 0, 12, 1, 80);
+    later.AcceptChallenge({.over = 0, .runs = 12, .wicketsInHand = 9, .target = 80});
     later.uiManager->UpdateScores();
     EXPECT_EQ(later.scoreLine->text, "ENG 12/1");
 }

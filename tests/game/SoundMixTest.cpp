@@ -46,7 +46,8 @@ TEST(EffectsMix, TwoEventsInOneFrameBothSoundInFull) {
 TEST(EffectsMix, AThreeCutsTheApplauseBegunAtTheThirdLayer) {
     const engine::AudioClip applause = Tone("Applause", 600, 6, 0.4f);
     BallFixture f(3);
-    f.BeginInnings("ChallengeMode", 3, 40, 2, 150);
+    f.AcceptChallenge({.over = 3, .runs = 40, .wicketsInHand = 8, .target = 150});
+    f.HoldDeliveries();
     MixCapture mix;
     f.scene.System<engine::AudioMixer>().SetRecorder(&mix);
     f.sfxManager->appaluseSounds = {&applause};

@@ -119,8 +119,8 @@ TEST(Theme, WithoutSceneryASwitchOnlyChangesClothesAndTheFlag) {
 class StreetInnings : public ::testing::Test {
   protected:
     void SetUp() override {
-        f.BeginInnings("ChallengeMode", 7, 61, 2, 150);
-        f.challengeCreator->currentChallengeIndex = 0;
+        f.AcceptChallenge({.over = 7, .runs = 61, .wicketsInHand = 8, .target = 150}, 0);
+        f.HoldDeliveries();
         f.challengeCreator->challengesStatus.assign(9, "");
         f.themeManager->EnableStreetMode();
         clothesOf[2] = s.striker.Wears();
@@ -191,7 +191,8 @@ TEST(StreetWicket, TheClothesGoOffWithTheOutBatsman) {
     for (const Case c : {Case{"mid-over", 2}, Case{"last ball of the over", 5}}) {
         SCOPED_TRACE(c.name);
         BallFixture g(7);
-        g.BeginInnings("ChallengeMode", 7, 61, 2, 150);
+        g.AcceptChallenge({.over = 7, .runs = 61, .wicketsInHand = 8, .target = 150});
+        g.HoldDeliveries();
         g.challengeCreator->challengesStatus.assign(9, "");
         TeamSides t(g.scene, *g.dressingRoom, *g.themeManager, *g.uiManager);
         g.themeManager->EnableStreetMode();
@@ -218,7 +219,8 @@ TEST(StreetWicket, TheClothesGoOffWithTheOutBatsman) {
 
 TEST(StreetWicket, InTheProThemeTheKitsStayAsTheyAre) {
     BallFixture g(7);
-    g.BeginInnings("ChallengeMode", 7, 61, 2, 150);
+    g.AcceptChallenge({.over = 7, .runs = 61, .wicketsInHand = 8, .target = 150});
+    g.HoldDeliveries();
     g.challengeCreator->challengesStatus.assign(9, "");
     TeamSides t(g.scene, *g.dressingRoom, *g.themeManager, *g.uiManager);
     g.dressingRoom->CurrentProTeamSelection();

@@ -11,9 +11,9 @@ class WicketTest : public ::testing::Test {
     void SetUp() override { Begin(fx, 2, 0); }
 
     static void Begin(BallFixture& f, int wickets, int ballOfOver) {
-        f.BeginInnings("ChallengeMode", 7, 61, wickets, 150);
+        f.AcceptChallenge({.over = 7, .runs = 61, .wicketsInHand = 10 - wickets, .target = 150}, 0);
+        f.HoldDeliveries();
         f.overManager->currentOverBallCount = ballOfOver;
-        f.challengeCreator->currentChallengeIndex = 0;
         f.challengeCreator->challengesStatus.assign(9, "");
         f.challengeCreator->individualPlayerBallsPlayed[static_cast<size_t>(wickets)] = 14;
         f.challengeCreator->individualPlayerRuns[static_cast<size_t>(wickets)] = 23;

@@ -132,7 +132,8 @@ TEST_P(DrawnDeliveries, GoWhereTheyShould) {
     // "MEDIUM" arms the gate on a third of the deliveries, so both kinds come up often.
     game::ChallengeCreator::instance->targetCategory.assign(9, "MEDIUM");
     engine::Camera& bowlingView = BowlingPoseView(s);
-    game::OverManager::instance->matchIsOver = false;
+    s.StartPractice();
+    s.HoldDeliveries();
     int armed = 0;
     std::set<std::string> routines;
     for (int delivery = 0; delivery < 50; ++delivery) {

@@ -81,17 +81,15 @@ class DeliveryScene {
         for (int i = 0; i < count; ++i) scene.Step(kFrame);
     }
 
-    // The innings the practice start sets up: a chase from the first ball.
+    // A practice innings, as --play practice starts it, against a target of 200 that no test
+    // reaches.
     void StartPractice() {
-        auto* overs = game::OverManager::instance;
-        overs->currentRuns = 0;
-        overs->currentWickets = 0;
-        overs->currentOver = 0;
-        overs->targetRuns = 200;
-        overs->CalculateRemainingBallsForFullMatch();
-        game::UIManager::instance->matchMode = "PracticeMode";
-        game::UIManager::instance->StartTheMatch();
+        game::ChallengeCreator::instance->fullMatchTargetRun = 200;
+        game::ChallengeCreator::instance->prevFullMatchTargetRun = 200;
+        game::UIManager::instance->StartPracticeInnings();
     }
+    // Halts the delivery cycle, as a decided match does, for tests that bowl each ball by hand.
+    void HoldDeliveries() { bowling->StopAllSequences(); }
 
     bool BallShown() const {
         return ballObject->GetComponent<engine::MeshRenderer>()->enabled &&

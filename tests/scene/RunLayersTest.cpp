@@ -13,10 +13,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/My_Scripts/BallCollision.h"
 #include "game/My_Scripts/BatsmanManager.h"
+#include "game/My_Scripts/BowlingManager.h"
 #include "game/My_Scripts/ChallengeCreator.h"
 #include "game/My_Scripts/FieldingPositionsManager.h"
 #include "game/My_Scripts/MinorScripts/CollisionDetection.h"
 #include "game/My_Scripts/OverManager.h"
+#include "game/My_Scripts/UIManager.h"
 #include "scene/Stadium.h"
 #include "scene/field/RunLayers.h"
 #include "scene/pitch/PitchLayout.h"
@@ -55,10 +57,10 @@ class RunLayersTest : public ::testing::Test {
     void HitFromTheCrease(const Vec3& velocity) {
         if (game::FieldingPositionsManager::instance)
             game::FieldingPositionsManager::instance->HideAllFielders(true);
-        auto* over = game::OverManager::instance;
-        over->matchIsOver = false;
-        over->currentRuns = 0;
-        over->targetRuns = 500;
+        // A practice innings that no hit can win, its deliveries held while the test bowls.
+        game::ChallengeCreator::instance->fullMatchTargetRun = 500;
+        game::UIManager::instance->StartPracticeInnings();
+        game::BowlingManager::instance->StopAllSequences();
         ballObject->GetComponent<engine::Collider>()->enabled = true;
         body->transform().SetPosition(pitch::kBatsmanStance + Vec3(0, 1.0f, -0.2f));
         body->SetVelocity(Vec3(0));

@@ -134,7 +134,6 @@ TEST(FullMatchDetails, TheOversSelectorSetsTheMatchsOversAndDrawsATargetForThem)
     // The match then lasts the fifteen overs picked, its need line and its end agreeing.
     ASSERT_TRUE(s.Tap("StartFullMatch"));
     EXPECT_EQ(s.overs->remainingBalls, 6 * 15 + 6);
-    s.overs->targetRuns = 9999;
     for (int i = 1; i < 6 * 15 + 6; ++i) s.overs->OverWatcher();
     EXPECT_FALSE(s.overs->matchIsOver);
     s.overs->OverWatcher();
