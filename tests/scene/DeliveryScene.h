@@ -33,25 +33,15 @@ class BallProbe : public engine::Component {
   public:
     std::optional<Vec3> firstPitch;
     int stumpContacts = 0;
-    void Clear() {
-        firstPitch.reset();
-        stumpContacts = 0;
-    }
-    void OnContact(const engine::Collision& c) override {
-        if (!c.gameObject) return;
-        if (c.gameObject->CompareTag("Pitch") && !firstPitch)
-            firstPitch = c.contactCount() > 0 ? c.GetContact(0).point : transform().position();
-        if (c.gameObject->CompareTag("stump")) stumpContacts += 1;
-    }
+    void Clear();
+    void OnContact(const engine::Collision& c) override;
 };
 
 // How often the match ball entered the volume it sits on.
 class VolumeProbe : public engine::Component {
   public:
     int ballEntries = 0;
-    void OnTriggerEnter(engine::Collider& other) override {
-        if (other.gameObject().CompareTag("Ball")) ballEntries += 1;
-    }
+    void OnTriggerEnter(engine::Collider& other) override;
 };
 
 class DeliveryScene {
@@ -59,42 +49,17 @@ class DeliveryScene {
     static constexpr float kFrame = 1.0f / 60.0f;
 
     // A store that says the tutorial was played, unless fresh is asked for.
-    explicit DeliveryScene(std::uint32_t seed, bool fresh = false)
-        : store(engine::MakeMemoryStore()), scene(seed) {
-        if (!fresh) store->SetInt("Tutorial", 1);
-        scene.SetPrefs(*store);
-        BuildStadium(scene);
-        ballObject = scene.FindWithTag("Ball");
-        battingTrigger = scene.FindWithTag("playBattingTrigger");
-        gate = scene.FindIncludingInactive("PointOfNoReturn");
-        ballProbe = &ballObject->AddComponent<BallProbe>();
-        triggerProbe = &battingTrigger->AddComponent<VolumeProbe>();
-        gateProbe = &gate->AddComponent<VolumeProbe>();
-        scene.Start();
-        bowling = game::BowlingManager::instance;
-        ball = ballObject->GetComponent<game::BallCollision>();
-        body = ballObject->GetComponent<engine::Rigidbody>();
-        camera = engine::Camera::Main(scene);
-    }
+    explicit DeliveryScene(std::uint32_t seed, bool fresh = false);
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) scene.Step(kFrame);
-    }
+    void Frames(int count);
 
     // A practice innings, as --play practice starts it, against a target of 200 that no test
     // reaches.
-    void StartPractice() {
-        game::ChallengeCreator::instance->fullMatchTargetRun = 200;
-        game::ChallengeCreator::instance->prevFullMatchTargetRun = 200;
-        game::UIManager::instance->StartPracticeInnings();
-    }
+    void StartPractice();
     // Halts the delivery cycle, as a decided match does, for tests that bowl each ball by hand.
     void HoldDeliveries() { bowling->StopAllSequences(); }
 
-    bool BallShown() const {
-        return ballObject->GetComponent<engine::MeshRenderer>()->enabled &&
-               ballObject->GetComponent<engine::Collider>()->enabled;
-    }
+    bool BallShown() const;
 
     std::unique_ptr<engine::PreferenceStore> store;
     engine::Scene scene;

@@ -23,10 +23,7 @@ struct Recorder : Component {
     std::vector<Collider*> exited;
     std::vector<int> contactFrames;
 
-    void OnContact(const Collision& c) override {
-        contacts.push_back(c);
-        contactFrames.push_back(scene().time.frameCount);
-    }
+    void OnContact(const Collision& c) override;
     void OnTriggerEnter(Collider& other) override { entered.push_back(&other); }
     void OnTriggerExit(Collider& other) override { exited.push_back(&other); }
 };
@@ -38,25 +35,11 @@ struct Stage {
     PhysicsWorld& world() { return scene.System<PhysicsWorld>(); }
 
     BoxCollider& Box(const std::string& name, const Vec3& position, const Vec3& size,
-                     bool trigger = false) {
-        GameObject& go = scene.CreateObject(name);
-        go.transform.SetPosition(position);
-        auto& box = go.AddComponent<BoxCollider>();
-        box.size = size;
-        box.isTrigger = trigger;
-        return box;
-    }
+                     bool trigger = false);
 
     // A dynamic sphere (the match ball's size by default).
     Rigidbody& Ball(const std::string& name, const Vec3& position, float radius = 0.05f,
-                    float bounciness = 0) {
-        GameObject& go = scene.CreateObject(name);
-        go.transform.SetPosition(position);
-        auto& sphere = go.AddComponent<SphereCollider>();
-        sphere.radius = radius;
-        sphere.bounciness = bounciness;
-        return go.AddComponent<Rigidbody>();
-    }
+                    float bounciness = 0);
 
     // A 10 x 10 floor whose top is at y = 0.
     BoxCollider& Ground() { return Box("ground", {0, -0.5f, 0}, {10, 1, 10}); }
@@ -65,13 +48,9 @@ struct Stage {
     static Collider& ColliderOf(Component& c) { return *c.gameObject().GetComponent<Collider>(); }
 
     // Frames of the game's usual length.
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) scene.Step(1 / 60.f);
-    }
+    void Frames(int n);
     // Frames of exactly one physics step each.
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) scene.Step(Time::fixedDeltaTime);
-    }
+    void Steps(int n);
 };
 
 class PhysicsTest : public ::testing::Test, public Stage {};

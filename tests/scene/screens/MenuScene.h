@@ -36,59 +36,22 @@ class MenuScene {
 
     // A store that says the tutorial was played, unless fresh is asked for.
     explicit MenuScene(std::uint32_t seed = 1, bool fresh = false,
-                       engine::PreferenceStore* useStore = nullptr)
-        : ownStore(engine::MakeMemoryStore()), scene(seed) {
-        store = useStore ? useStore : ownStore.get();
-        if (!fresh && !store->HasKey("Tutorial")) store->SetInt("Tutorial", 1);
-        scene.SetPrefs(*store);
-        BuildStadium(scene);
-        scene.input.SetScreenSize(1280, 720);
-        scene.Start();
-        ui = game::UIManager::instance;
-        overs = game::OverManager::instance;
-        bowling = game::BowlingManager::instance;
-        challenges = game::ChallengeCreator::instance;
-        teams = game::DressingRoom::instance;
-        batsmen = game::BatsmanManager::instance;
-    }
+                       engine::PreferenceStore* useStore = nullptr);
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) scene.Step(kFrame);
-    }
+    void Frames(int count);
     void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
 
     bool Shown(const std::string& name) const { return scene.Find(name) != nullptr; }
 
     // The button a press at the control's centre reaches, once the control is shown; nullptr
     // if it is not shown.
-    engine::Button* Under(const std::string& name) const {
-        engine::GameObject* go = scene.Find(name);
-        if (!go) return nullptr;
-        const auto* rect = go->GetComponent<engine::UiRect>();
-        return rect ? engine::UiHitTest(scene, rect->ScreenRect().center()) : nullptr;
-    }
+    engine::Button* Under(const std::string& name) const;
 
     // Waits until the named control is shown, on top and pressable, then presses it and lets
     // the screens settle. False (nothing pressed) if it never became pressable.
-    bool Tap(const std::string& name) {
-        for (int i = 0; i < kLongestWaitFrames; ++i) {
-            engine::Button* b = Under(name);
-            if (b && b->gameObject().name == name && b->interactable) {
-                b->Click();
-                Frames(30);
-                return true;
-            }
-            Frames(1);
-        }
-        return false;
-    }
+    bool Tap(const std::string& name);
 
-    void PressKey(engine::Key key) {
-        scene.input.KeyDown(key);
-        Frames(1);
-        scene.input.KeyUp(key);
-        Frames(1);
-    }
+    void PressKey(engine::Key key);
 
     std::unique_ptr<engine::PreferenceStore> ownStore;
     engine::PreferenceStore* store = nullptr;
