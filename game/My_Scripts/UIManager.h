@@ -247,7 +247,8 @@ class UIManager : public Component {
     // Starts a full match from the first ball against the full-match target; guarded.
     void StartFullMatch();
     // Starts a practice innings: the full match's chase (its target and overs, from the first
-    // ball), played in "PracticeMode", so no challenge's record changes; guarded.
+    // ball), played in "PracticeMode". Like every start it marks the shown challenge "Played",
+    // and its result lands on the challenge last accepted; guarded.
     void StartPracticeInnings();
     // Shows the heads-up display; the bottom panel follows 5 seconds later.
     void ShowGameHUD();
