@@ -19,6 +19,8 @@ constexpr int kSwipeFrames = 6;
 // The swipe window opens 2.1 s before the release, and the ball then flies 1 s to its bounce.
 constexpr double kWindowToRelease = 2.1;
 constexpr double kFlightToBounce = 1.0;
+// How long before the ball pitches the skilled autoplay batter means to lift his finger.
+constexpr double kLiftBeforePitch = 0.25;
 constexpr int kFinger = 7;
 
 // A normally distributed draw from two uniform ones.
@@ -111,9 +113,11 @@ void AutoplayBatter::Plan(bool tutorialPrompt) {
 
     // A Left shot is a swipe toward the screen's right edge, a Right shot toward the left.
     // A player who reads the field swipes toward the widest gap he sees, as well as his hand
-    // allows; otherwise the swipe goes anywhere on its side.
+    // allows; otherwise the swipe goes anywhere on its side. Looking for the gap comes with
+    // practice: a beginner seldom does it (one swipe in three at skill 0.5), and when he does
+    // his hand strays by half a quadrant; the best nearly always, to within a few degrees.
     float steer = rng.Range(-45.0f, 45.0f);
-    if (!person && rng.value() < skill) {
+    if (!person && rng.value() < std::pow(skill, 1.5f)) {
         const engine::Vec3 wicket = game::BatsmanManager::instance->transform().position();
         float best = -1;
         for (float s = kSteerLow; s <= kSteerHigh; s += 5) {
@@ -123,7 +127,7 @@ void AutoplayBatter::Plan(bool tutorialPrompt) {
                 steer = s;
             }
         }
-        steer = std::clamp(steer + 40.0f * (1.0f - skill) * Gaussian(rng), -89.0f, 89.0f);
+        steer = std::clamp(steer + 60.0f * (1.0f - skill) * Gaussian(rng), -89.0f, 89.0f);
     }
     angleDegrees = SwipeAngle(side, steer);
 
@@ -137,15 +141,17 @@ void AutoplayBatter::Plan(bool tutorialPrompt) {
         const double lift = kWindowToRelease + kFlightToBounce + 0.08 * Gaussian(rng);
         swipeAt = time().time + std::max(0.0, lift - kSwipeFrames / 60.0);
     } else {
-        // Aim for the middle of the ball's flight to its bounce. A person's timing scatters
-        // around it by a tenth of a second or two: 40 ms for the best, a quarter of a second
-        // for a beginner, who now and then swipes before the release (weak, "Earlier") or
-        // after the ball has pitched (too late to swing).
+        // The finger means to lift a quarter of a second before the ball pitches, as a player
+        // who watches it come down does. His timing scatters about that by 40 ms + 0.4 s x
+        // the square root of (1 - skill): 0.32 s at skill 0.5, 0.22 s at 0.8, 0.13 s at 0.95.
+        // A finger lifted much after the pitch is graded "Late" or comes after the swing
+        // point, and the ball goes by: one ball in seven at skill 0.5, one in twenty at 0.8,
+        // hardly any at 0.95.
         useRealTime = false;
-        const double ideal = kWindowToRelease + 0.45 * kFlightToBounce;
-        const double scatter = 0.04 + 0.4 * (1.0 - skill);
-        const double offset = std::clamp(ideal + scatter * Gaussian(rng), 0.0, 4.0);
-        swipeAt = time().time + offset;
+        const double lift = kWindowToRelease + kFlightToBounce - kLiftBeforePitch;
+        const double scatter = 0.04 + 0.4 * std::sqrt(1.0 - skill);
+        const double offset = std::clamp(lift + scatter * Gaussian(rng), 0.0, 4.0);
+        swipeAt = time().time + std::max(0.0, offset - kSwipeFrames / 60.0);
     }
     phase = Phase::Planned;
 }

@@ -11,7 +11,7 @@ namespace app {
 // moment to swipe, and swipes through the same touch input a person uses. It reads only what
 // the screen shows, the way a player watches it: the aim cursor's side, the fielders, the
 // ball's flight. Skill (0 to 1) sets how often it reads the cursor's side right, how closely
-// its timing falls on the middle of the ball's flight, and how often and how well it aims at
+// its timing falls a little before the ball pitches, and how often and how well it aims at
 // the widest gap in the field. It has its own random source so that the game's draws are the
 // same with or without it.
 class AutoplayBatter : public engine::Component {

@@ -10,8 +10,10 @@
 //   3  off side square and behind: square cut, late cut, defence, the "Right" on drive;
 //   4  the sweep's arc, fine and square on the leg side, close in and deep.
 //
-// The ring fielders stand 30 to 34 m out, on the edge of the ring, where a soft lofted shot
-// lands short of them rather than in their hands.
+// The ring fielders stand 41 to 49 m from the wicket, saving the two halfway to the rope:
+// a lofted shot into the ring comes down in front of them, and one the chase reaches has
+// most of its flight behind it. Nearer in (33 to 39 m, or 26 to 29 m on the thirty-yard
+// circle) the fielder sent after the ball stood under its path and caught more of them.
 //
 // Each quadrant holds four spots (the hardest difficulty fills its first three), and every
 // five sets together hold more spots than there are fielders, so a placement never runs out.

@@ -32,9 +32,10 @@ inline constexpr float kBowlerStumpsZ = -10.5f;
 
 // --- The ball ---
 inline constexpr float kBallRadius = 0.036f;
-// The mass turns the batting's shot forces into speeds: at 1.2 the hardest hits leave the bat
-// at some 60 m/s and a middling drive at 25 to 35.
-inline constexpr float kBallMass = 1.2f;
+// The mass turns the batting's shot forces into speeds: at 1.3 the hardest hits leave the bat
+// at some 55 m/s and a middling drive at 23 to 32. A lighter ball (1.1, 1.2) made the easy
+// chases, with their strong overs, a sure win at every skill.
+inline constexpr float kBallMass = 1.3f;
 // A leather ball on turf keeps little of its fall: a struck ball soon runs along the grass.
 inline constexpr float kBallBounciness = 0.35f;
 inline constexpr float kBallFriction = 0.4f;

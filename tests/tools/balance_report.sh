@@ -20,3 +20,8 @@ if grep -q "gave no result" "$out/balance.md" || ! grep -q "^| 0.8 |" "$out/bala
   cat "$out/balance.md" >&2
   exit 1
 fi
+# The table by difficulty has a row for a difficulty that was played, with its runs a ball.
+if ! grep -Eq "^\| 0\.8 \| (EASY|MEDIUM|HARD) \| [0-9.]+% \| [0-9.]+ \| [0-9]\.[0-9]{2} \|" "$out/balance.md"; then
+  cat "$out/balance.md" >&2
+  exit 1
+fi
