@@ -13,7 +13,7 @@
 #include "app/HeadlessRun.h"
 #include "engine/core/Log.h"
 #include "engine/store/SqliteStore.h"
-#include "tests/OddFiles.h"
+#include "tests/support/OddFiles.h"
 #include "tests/app/CommandLine.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/SqliteStore.h"
-#include "engine/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "engine/ui/Text.h"
 #include "game/My_Scripts/BowlingManager.h"
 #include "game/My_Scripts/ChallengeCreator.h"

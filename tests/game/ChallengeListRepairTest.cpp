@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/SqliteStore.h"
 #include "game/My_Scripts/PlayerPrefsX.h"
-#include "tests/engine/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/game/GameFixture.h"
 
 namespace game::test {

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "game/My_Scripts/BGMManager.h"
-#include "tests/engine/audio/MixCapture.h"
+#include "tests/support/MixCapture.h"
 
 namespace game::test {
 namespace {

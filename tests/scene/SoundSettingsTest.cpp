@@ -16,7 +16,7 @@
 #include "game/My_Scripts/SFXManager.h"
 #include "game/My_Scripts/SoundSettings.h"
 #include "scene/Stadium.h"
-#include "tests/engine/audio/MixCapture.h"
+#include "tests/support/MixCapture.h"
 
 namespace {
 

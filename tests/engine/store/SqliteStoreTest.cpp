@@ -12,7 +12,7 @@
 #include <functional>
 #include <iterator>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "engine/core/Log.h"
 
 namespace engine {

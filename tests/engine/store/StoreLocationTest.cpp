@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/store/SqliteStore.h"
-#include "tests/OddFiles.h"
+#include "tests/support/OddFiles.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/SqliteStore.h"

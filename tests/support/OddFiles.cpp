@@ -1,6 +1,5 @@
-#pragma once
-// Things that can stand where the game expects its store file, for the tests that make sure
-// none of them is ever renamed, replaced or opened as a store.
+#include "tests/support/OddFiles.h"
+
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -8,23 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace crease_test {
 
-struct OddFile {
-    const char* name;
-    // What the game calls it, as in "a folder".
-    const char* kind;
-    // Makes the thing at path; false when this test run cannot (the test is then skipped).
-    std::function<bool(const std::filesystem::path&)> make;
-};
-
-inline const std::vector<OddFile>& OddFiles() {
+const std::vector<OddFile>& OddFiles() {
     namespace fs = std::filesystem;
     static const std::vector<OddFile> files = {
         {"Folder", "a folder",
@@ -61,8 +48,7 @@ inline const std::vector<OddFile>& OddFiles() {
     return files;
 }
 
-// The names in a folder, sorted, to see that nothing was added, moved or taken away.
-inline std::vector<std::string> Entries(const std::filesystem::path& folder) {
+std::vector<std::string> Entries(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
