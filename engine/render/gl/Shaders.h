@@ -328,30 +328,41 @@ void main() {
 }
 )";
 
-inline constexpr auto kUiFragment = Join(
-    R"(#version 300 es
+// The interface's fragment programs, one per kind of quad: a software renderer works out both
+// sides of every branch, so a plain panel would otherwise pay for a texture read and the
+// picture's conversion too. Each adds what it draws to the shared head and ends with Output.
+inline constexpr char kUiFragmentHead[] = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uGlyph;
-uniform int uTextureLinear;
 uniform int uLinearOutput;
 out vec4 fragColor;
-)",
-    kDecodeSrgb, kEncodeSrgb,
-    R"(void main() {
-    vec4 c;
-    if (uGlyph == 1) {
-        c = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
-    } else {
-        vec4 t = texture(uTexture, vUv);
-        // sRGB textures come back linear; the interface blends in display space.
-        if (uTextureLinear == 1) t.rgb = Encode(t.rgb);
-        c = t * vColor;
-    }
+)";
+
+inline constexpr char kUiOutput[] = R"(void Output(vec4 c) {
     if (uLinearOutput == 1) c.rgb = Decode(c.rgb);
     fragColor = c;
+}
+)";
+
+// A plain coloured panel.
+inline constexpr auto kUiPlainFragment = Join(kUiFragmentHead, kDecodeSrgb, kUiOutput,
+                                              R"(void main() { Output(vColor); }
+)");
+
+// A glyph: its coverage comes from the atlas.
+inline constexpr auto kUiGlyphFragment = Join(kUiFragmentHead, kDecodeSrgb, kUiOutput,
+                                              R"(void main() {
+    Output(vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r));
+}
+)");
+
+// A picture: sRGB textures come back linear, and the interface blends in display space.
+inline constexpr auto kUiPictureFragment =
+    Join(kUiFragmentHead, kDecodeSrgb, kEncodeSrgb, kUiOutput, R"(void main() {
+    vec4 t = texture(uTexture, vUv);
+    Output(vec4(Encode(t.rgb), t.a) * vColor);
 }
 )");
 
