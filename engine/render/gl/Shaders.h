@@ -275,25 +275,45 @@ void main() {
 }
 )";
 
-inline constexpr const char* kBlurFragment = R"(#version 300 es
+// Four filtered taps, each the mean of 2x2 texels: a 4x4 box. With uEncode the factor is
+// stored encoded for the display, as a display-space image is darkened by it (in display space
+// a linear factor k becomes Encode(k), near enough k^(1/2.2)); worked out here, at a quarter
+// of the pixels, rather than at every pixel of the output.
+inline constexpr auto kBlurFragment = Join(
+    R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 uniform sampler2D uSource;
 uniform vec2 uTexel;
+uniform int uEncode;
 out vec4 fragColor;
-// Four filtered taps, each the mean of 2x2 texels: a 4x4 box.
-void main() {
+)",
+    kEncodeSrgb,
+    R"(void main() {
     float sum = texture(uSource, vUv + vec2(-1.0, -1.0) * uTexel).r +
                 texture(uSource, vUv + vec2(1.0, -1.0) * uTexel).r +
                 texture(uSource, vUv + vec2(-1.0, 1.0) * uTexel).r +
                 texture(uSource, vUv + vec2(1.0, 1.0) * uTexel).r;
     float ao = sum * 0.25;
+    if (uEncode == 1) ao = Encode(vec3(ao)).r;
     fragColor = vec4(ao, ao, ao, 1.0);
+}
+)");
+
+// The occlusion factor, stretched over the output and multiplied into it by blending.
+inline constexpr const char* kDarkenFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uOcclusion;
+out vec4 fragColor;
+void main() {
+    float k = texture(uOcclusion, vUv).r;
+    fragColor = vec4(k, k, k, 1.0);
 }
 )";
 
 // The scene image (already encoded for the display) onto the output, darkened by the
-// occlusion: in display space a linear factor k becomes Encode(k), near enough k^(1/2.2).
+// occlusion factor (encoded for the display too).
 inline constexpr auto kCompositeFragment = Join(
     R"(#version 300 es
 precision mediump float;
@@ -304,10 +324,10 @@ uniform int uUseOcclusion;
 uniform int uDecodeSrgb;
 out vec4 fragColor;
 )",
-    kEncodeSrgb, kDecodeSrgb,
+    kDecodeSrgb,
     R"(void main() {
     vec3 color = texture(uScene, vUv).rgb;
-    if (uUseOcclusion == 1) color *= Encode(vec3(texture(uOcclusion, vUv).r)).r;
+    if (uUseOcclusion == 1) color *= texture(uOcclusion, vUv).r;
     // An output that encodes by itself wants linear colour.
     fragColor = vec4(uDecodeSrgb == 1 ? Decode(color) : color, 1.0);
 }
