@@ -69,9 +69,12 @@ void main() {
 }
 )";
 
-inline constexpr auto kMeshFragment = Join(
-    R"(#version 300 es
-precision highp float;
+// The lit surfaces' fragment program, put together from defines: LIT (else the surface
+// shows its colour as it is), SHADOWS (the surface may lie in the sun's shadow map) and FOG. A
+// software renderer works out both sides of every branch for every pixel, so what a surface
+// cannot use is left out of its program rather than skipped by a uniform.
+inline constexpr auto kMeshFragmentBody = Join(
+    R"(precision highp float;
 precision highp sampler2DShadow;
 in vec3 vWorld;
 in vec3 vNormal;
@@ -81,8 +84,6 @@ in vec3 vShadow;
 uniform sampler2D uMainTex;
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
-uniform int uLit;
-uniform int uShadows;
 uniform float uShadowTexel;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
@@ -97,7 +98,7 @@ out vec4 fragColor;
     kEncodeSrgb,
     R"(
 float SunVisibility(float ndl) {
-    if (uShadows == 0) return 1.0;
+#if SHADOWS
     if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
     float bias = 0.0008 + 0.0025 * (1.0 - ndl);
     // Four filtered compares (each already blends 2x2 texels) soften the edge.
@@ -107,35 +108,38 @@ float SunVisibility(float ndl) {
         sum += texture(uShadowMap, vec3(vShadow.xy + o * uShadowTexel, vShadow.z - bias));
     }
     return sum * 0.25;
+#else
+    return 1.0;
+#endif
 }
 
 void main() {
     vec4 albedo = texture(uMainTex, vUv) * uColor * vColor;
     vec3 color = albedo.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 toSun = -uSunDirection;
-        float ndl = max(dot(n, toSun), 0.0);
-        float sun = ndl > 0.0 ? SunVisibility(ndl) : 0.0;
-        // Sky light from above, a little bounce from the grass below.
-        vec3 ambient = uAmbient * mix(0.6, 1.0, 0.5 + 0.5 * n.y);
-        vec3 toEye = normalize(uCameraPosition - vWorld);
-        // A broad sheen, x^40 by squaring (pow is slow on software renderers).
-        float h = max(dot(n, normalize(toEye + toSun)), 0.0);
-        float h8 = h * h;
-        h8 *= h8;
-        h8 *= h8;
-        float h32 = h8 * h8;
-        h32 *= h32;
-        float shine = h32 * h8 * 0.06;
-        color = albedo.rgb * (ambient + uSunColor * ndl * sun) + uSunColor * shine * sun;
-    }
-    if (uFog.z > 0.5) {
-        float f = clamp((distance(uCameraPosition, vWorld) - uFog.x) / max(uFog.y - uFog.x, 0.001),
-                        0.0, 1.0);
-        color = mix(color, uFogColor, f);
-    }
+#if LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toSun = -uSunDirection;
+    float ndl = max(dot(n, toSun), 0.0);
+    float sun = ndl > 0.0 ? SunVisibility(ndl) : 0.0;
+    // Sky light from above, a little bounce from the grass below.
+    vec3 ambient = uAmbient * mix(0.6, 1.0, 0.5 + 0.5 * n.y);
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    // A broad sheen, x^40 by squaring (pow is slow on software renderers).
+    float h = max(dot(n, normalize(toEye + toSun)), 0.0);
+    float h8 = h * h;
+    h8 *= h8;
+    h8 *= h8;
+    float h32 = h8 * h8;
+    h32 *= h32;
+    float shine = h32 * h8 * 0.06;
+    color = albedo.rgb * (ambient + uSunColor * ndl * sun) + uSunColor * shine * sun;
+#endif
+#if FOG
+    float f = clamp((distance(uCameraPosition, vWorld) - uFog.x) / max(uFog.y - uFog.x, 0.001),
+                    0.0, 1.0);
+    color = mix(color, uFogColor, f);
+#endif
     // Drawn straight to a display without the composite pass: encode here.
     fragColor = vec4(uEncode == 1 ? Encode(color) : color, albedo.a);
 }
