@@ -1,5 +1,6 @@
 #include "scene/look/StadiumLook.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -80,8 +81,22 @@ void BuildGround(engine::Scene& scene, engine::GameObject& root, const LookAsset
         const float n = Fractal(p.x / 30 + 50, p.z / 30 + 50, 3, 64, 91);
         mesh.colors[i] = Shade(Color{1, 1, 1, 1}, 0.85f + 0.3f * n);
     }
-    auto& g = Show(scene, root, "Ground", Keep(scene, std::move(mesh)), a.grass, false);
-    g.transform().SetPosition(field::kGroundCentre);
+    // Drawn in tiles: those out of the view are passed over, and those beyond the sun's
+    // shadow map are drawn without looking into it.
+    auto& g = scene.CreateObject("Ground", &root.transform);
+    g.transform.SetPosition(field::kGroundCentre);
+    constexpr int kTiles = 6;
+    for (int tz = 0; tz < kTiles; ++tz)
+        for (int tx = 0; tx < kTiles; ++tx) {
+            auto tile = [&](Vec3 c) {
+                auto at = [&](float v) {
+                    return std::clamp(static_cast<int>((v / size + 0.5f) * kTiles), 0, kTiles - 1);
+                };
+                return at(c.x) == tx && at(c.z) == tz;
+            };
+            Show(scene, g, "GroundTile", Keep(scene, TrianglesWhere(mesh, "GroundTile", tile)),
+                 a.grass, false);
+        }
 
     // The pitch strip is the pitch's own object, given its mesh with the other bare ones.
 
