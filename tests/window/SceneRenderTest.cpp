@@ -58,6 +58,34 @@ TEST_F(GlTest, TheBallThrowsItsShadowOnTheGrassAwayFromTheSun) {
     }
 }
 
+// The shadow map keeps only the faces towards the sun: a card facing the sun must still cast,
+// and so must its mirror image, whose faces wind the other way.
+TEST_F(GlTest, ACardFacingTheSunCastsItsShadowMirroredOrNot) {
+    const Vec3 inShadow(0.45f, 0, 0.8f);
+    for (const float mirror : {1.0f, -1.0f}) {
+        Vec3 spot;
+        auto draw = [&](bool casts) {
+            TestWorld world({0, 8, -0.5f}, {0, 0, 0});
+            world.Ground();
+            scene::look::MeshBuilder card;
+            card.Grid({1.2f, 1.2f}, 1, 1, {1, 1});
+            auto& r = world.Add("Card", world.MeshOf(card, "card"),
+                                world.MaterialOf("card", {0.8f, 0.8f, 0.8f, 1}), {0, 0.6f, 0});
+            r.transform().SetLocalScale(Vec3(mirror, 1, 1));
+            r.castShadows = casts;
+            world.Settle();
+            spot = engine::Camera::Main(world.scene)->WorldToScreenPoint(inShadow);
+            return Draw(world.scene);
+        };
+        const Picture lit = draw(false), shaded = draw(true);
+        const int x = static_cast<int>(spot.x), y = 180 - static_cast<int>(spot.y);
+        const Vec3 noShadow = lit.Mean(x - 2, y - 2, x + 2, y + 2);
+        EXPECT_TRUE(IsGreen(noShadow)) << mirror;
+        EXPECT_LT(shaded.Mean(x - 2, y - 2, x + 2, y + 2).g, 0.75f * noShadow.g) << mirror;
+        if (HasFailure()) shaded.Save("card-shadow");
+    }
+}
+
 // Colours are written as the eye sees them: an unlit mid grey comes out as mid grey, not the
 // darker or lighter value a wrong gamma would give.
 TEST_F(GlTest, UnlitColoursComeOutAsWritten) {

@@ -87,8 +87,11 @@ void MeshPass::DrawShadows(const SceneView& view, MeshCache& meshes) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glClear(GL_DEPTH_BUFFER_BIT);
-    // Both faces cast: thin parts (bails, the bat) have no back to them.
-    glDisable(GL_CULL_FACE);
+    // Only the faces towards the sun cast: a closed part's far side lies behind them in the
+    // map anyway, and a software renderer is spared setting up half the triangles. The sun's
+    // view is not mirrored as the camera's is, so its front faces wind the other way.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     depth.Use();
@@ -100,11 +103,13 @@ void MeshPass::DrawShadows(const SceneView& view, MeshCache& meshes) {
         const GpuMesh* gpu = meshes.Get(*item.mesh);
         if (!gpu) continue;
         depth.Set("uModelViewProjection", lightMatrix * item.model);
+        glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CW : GL_CCW);
         glBindVertexArray(gpu->vao.get());
         glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
         ++calls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glFrontFace(GL_CW);
     glBindVertexArray(0);
 }
 
