@@ -100,10 +100,21 @@ void BuildGround(engine::Scene& scene, engine::GameObject& root, const LookAsset
 
     // The pitch strip is the pitch's own object, given its mesh with the other bare ones.
 
+    // The rope in arcs, for the same reason: only a few are in the view or the sun's box.
     MeshBuilder rope;
     rope.Torus(field::kRunLayerRadii.back(), 0.07f, 256, 6);
-    auto& r = Show(scene, root, "BoundaryRope", Keep(scene, rope.Build("BoundaryRope")), a.rope);
-    r.transform().SetPosition(field::kGroundCentre + Vec3(0, 0.07f, 0));
+    const engine::Mesh ring = rope.Build("BoundaryRope");
+    auto& r = scene.CreateObject("BoundaryRope", &root.transform);
+    r.transform.SetPosition(field::kGroundCentre + Vec3(0, 0.07f, 0));
+    constexpr int kArcs = 16;
+    for (int arc = 0; arc < kArcs; ++arc) {
+        auto inArc = [&](Vec3 c) {
+            const float along = (std::atan2(c.z, c.x) + std::numbers::pi_v<float>) /
+                                (2 * std::numbers::pi_v<float>);
+            return std::min(kArcs - 1, static_cast<int>(along * kArcs)) == arc;
+        };
+        Show(scene, r, "RopeArc", Keep(scene, TrianglesWhere(ring, "RopeArc", inArc)), a.rope);
+    }
 
     // Boards stand between the rope and the wall, facing the middle.
     MeshBuilder boards;
