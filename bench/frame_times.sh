@@ -6,7 +6,9 @@
 # 1/60 s frames drawn as fast as they can be at 1280x720, with the ambient-occlusion pass
 # held on and then off. Prints, per setting, the p50 and p99 frame times, the time from the
 # process's start to the first frame shown and the peak memory (median over the runs).
-# The machine's other work shows in the numbers: the load average is printed with them.
+# The machine's other work shows in the numbers: the load average is printed with them. The
+# last rows do not depend on it: the processor time one frame costs when the driver draws on
+# the calling thread alone (LP_NUM_THREADS=0), from two runs of different lengths.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -52,3 +54,19 @@ for ao in on off; do
   printf "%-22s %9s %9s %15s %13s\n" "$ao" "$p50" "$p99" "$first" "$rss"
 done
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+# Processor seconds (user and system, the game and the display server) of one run.
+cpu_seconds() {
+  local ao=$1 length=$2 TIMEFORMAT="%U %S"
+  rm -f "$work/progress.db"
+  { time LP_NUM_THREADS=0 xvfb-run -a -s "-screen 0 1280x720x24" "$build/app/crease" \
+      --play practice --autoplay --seed 4 --prefs "$work/progress.db" --ao "$ao" \
+      --seconds "$length" --frame-times "$work/cpu.txt" >/dev/null 2>&1; } 2>&1 |
+    awk '{print $1 + $2}'
+}
+printf "%-22s %21s\n" "ambient occlusion" "CPU ms per frame, 1 raster thread"
+for ao in on off; do
+  short=$(cpu_seconds "$ao" 3)
+  long=$(cpu_seconds "$ao" 9)
+  printf "%-22s %21s\n" "$ao" "$(awk -v a="$short" -v b="$long" 'BEGIN {printf "%.1f", (b - a) * 1000 / 360}')"
+done

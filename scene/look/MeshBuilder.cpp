@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <numbers>
+#include <unordered_map>
 
 namespace scene::look {
 namespace {
@@ -266,6 +267,30 @@ engine::Mesh MeshBuilder::Build(std::string name) const {
     mesh.colors = colors;
     mesh.indices = indices;
     return mesh;
+}
+
+engine::Mesh TrianglesWhere(const engine::Mesh& all, const std::string& name,
+                            const std::function<bool(Vec3)>& keep) {
+    engine::Mesh part(name);
+    std::unordered_map<std::uint32_t, std::uint32_t> kept;
+    auto use = [&](std::uint32_t i) {
+        const auto [it, fresh] = kept.try_emplace(i, static_cast<std::uint32_t>(kept.size()));
+        if (fresh) {
+            part.positions.push_back(all.positions[i]);
+            if (!all.normals.empty()) part.normals.push_back(all.normals[i]);
+            if (!all.uvs.empty()) part.uvs.push_back(all.uvs[i]);
+            if (!all.colors.empty()) part.colors.push_back(all.colors[i]);
+        }
+        return it->second;
+    };
+    for (size_t t = 0; t + 2 < all.indices.size(); t += 3) {
+        const Vec3 c = (all.positions[all.indices[t]] + all.positions[all.indices[t + 1]] +
+                        all.positions[all.indices[t + 2]]) /
+                       3.0f;
+        if (!keep(c)) continue;
+        for (int k = 0; k < 3; ++k) part.indices.push_back(use(all.indices[t + k]));
+    }
+    return part;
 }
 
 }  // namespace scene::look

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,5 +75,10 @@ Mat4 Translate(const Vec3& t);
 Mat4 Scale(const Vec3& s);
 // Rotation from Euler degrees as the world applies them (roll z, pitch x, yaw y).
 Mat4 Rotate(const Vec3& eulerDegrees);
+
+// The triangles of a mesh whose centres pass the test, with the vertices they use (every
+// vertex's attributes as they were), as a mesh of its own.
+engine::Mesh TrianglesWhere(const engine::Mesh& all, const std::string& name,
+                            const std::function<bool(Vec3)>& keep);
 
 }  // namespace scene::look

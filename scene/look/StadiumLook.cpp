@@ -1,5 +1,6 @@
 #include "scene/look/StadiumLook.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -80,15 +81,40 @@ void BuildGround(engine::Scene& scene, engine::GameObject& root, const LookAsset
         const float n = Fractal(p.x / 30 + 50, p.z / 30 + 50, 3, 64, 91);
         mesh.colors[i] = Shade(Color{1, 1, 1, 1}, 0.85f + 0.3f * n);
     }
-    auto& g = Show(scene, root, "Ground", Keep(scene, std::move(mesh)), a.grass, false);
-    g.transform().SetPosition(field::kGroundCentre);
+    // Drawn in tiles: those out of the view are passed over, and those beyond the sun's
+    // shadow map are drawn without looking into it.
+    auto& g = scene.CreateObject("Ground", &root.transform);
+    g.transform.SetPosition(field::kGroundCentre);
+    constexpr int kTiles = 6;
+    for (int tz = 0; tz < kTiles; ++tz)
+        for (int tx = 0; tx < kTiles; ++tx) {
+            auto tile = [&](Vec3 c) {
+                auto at = [&](float v) {
+                    return std::clamp(static_cast<int>((v / size + 0.5f) * kTiles), 0, kTiles - 1);
+                };
+                return at(c.x) == tx && at(c.z) == tz;
+            };
+            Show(scene, g, "GroundTile", Keep(scene, TrianglesWhere(mesh, "GroundTile", tile)),
+                 a.grass, false);
+        }
 
     // The pitch strip is the pitch's own object, given its mesh with the other bare ones.
 
+    // The rope in arcs, for the same reason: only a few are in the view or the sun's box.
     MeshBuilder rope;
     rope.Torus(field::kRunLayerRadii.back(), 0.07f, 256, 6);
-    auto& r = Show(scene, root, "BoundaryRope", Keep(scene, rope.Build("BoundaryRope")), a.rope);
-    r.transform().SetPosition(field::kGroundCentre + Vec3(0, 0.07f, 0));
+    const engine::Mesh ring = rope.Build("BoundaryRope");
+    auto& r = scene.CreateObject("BoundaryRope", &root.transform);
+    r.transform.SetPosition(field::kGroundCentre + Vec3(0, 0.07f, 0));
+    constexpr int kArcs = 16;
+    for (int arc = 0; arc < kArcs; ++arc) {
+        auto inArc = [&](Vec3 c) {
+            const float along = (std::atan2(c.z, c.x) + std::numbers::pi_v<float>) /
+                                (2 * std::numbers::pi_v<float>);
+            return std::min(kArcs - 1, static_cast<int>(along * kArcs)) == arc;
+        };
+        Show(scene, r, "RopeArc", Keep(scene, TrianglesWhere(ring, "RopeArc", inArc)), a.rope);
+    }
 
     // Boards stand between the rope and the wall, facing the middle.
     MeshBuilder boards;

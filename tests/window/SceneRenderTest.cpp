@@ -6,6 +6,7 @@
 #include "GlFixture.h"
 #include "TestWorld.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlHandle.h"
 
 namespace window_test {
 namespace {
@@ -58,6 +59,34 @@ TEST_F(GlTest, TheBallThrowsItsShadowOnTheGrassAwayFromTheSun) {
     }
 }
 
+// The shadow map keeps only the faces towards the sun: a card facing the sun must still cast,
+// and so must its mirror image, whose faces wind the other way.
+TEST_F(GlTest, ACardFacingTheSunCastsItsShadowMirroredOrNot) {
+    const Vec3 inShadow(0.45f, 0, 0.8f);
+    for (const float mirror : {1.0f, -1.0f}) {
+        Vec3 spot;
+        auto draw = [&](bool casts) {
+            TestWorld world({0, 8, -0.5f}, {0, 0, 0});
+            world.Ground();
+            scene::look::MeshBuilder card;
+            card.Grid({1.2f, 1.2f}, 1, 1, {1, 1});
+            auto& r = world.Add("Card", world.MeshOf(card, "card"),
+                                world.MaterialOf("card", {0.8f, 0.8f, 0.8f, 1}), {0, 0.6f, 0});
+            r.transform().SetLocalScale(Vec3(mirror, 1, 1));
+            r.castShadows = casts;
+            world.Settle();
+            spot = engine::Camera::Main(world.scene)->WorldToScreenPoint(inShadow);
+            return Draw(world.scene);
+        };
+        const Picture lit = draw(false), shaded = draw(true);
+        const int x = static_cast<int>(spot.x), y = 180 - static_cast<int>(spot.y);
+        const Vec3 noShadow = lit.Mean(x - 2, y - 2, x + 2, y + 2);
+        EXPECT_TRUE(IsGreen(noShadow)) << mirror;
+        EXPECT_LT(shaded.Mean(x - 2, y - 2, x + 2, y + 2).g, 0.75f * noShadow.g) << mirror;
+        if (HasFailure()) shaded.Save("card-shadow");
+    }
+}
+
 // Colours are written as the eye sees them: an unlit mid grey comes out as mid grey, not the
 // darker or lighter value a wrong gamma would give.
 TEST_F(GlTest, UnlitColoursComeOutAsWritten) {
@@ -74,8 +103,8 @@ TEST_F(GlTest, UnlitColoursComeOutAsWritten) {
     }
 }
 
-// With the effect on, the view goes through an offscreen target and a composite; without, it
-// is drawn straight to the output. Both must show the same colours where nothing is occluded.
+// With the effect on, the view is darkened in place from a copy of the output's depth; without,
+// it is drawn as it is. Both must show the same colours where nothing is occluded.
 TEST_F(GlTest, TheDirectAndTheCompositedPathsAgree) {
     TestWorld world;
     world.Ground();
@@ -90,6 +119,47 @@ TEST_F(GlTest, TheDirectAndTheCompositedPathsAgree) {
     for (size_t i = 0; i < direct.rgba.size(); ++i)
         worst = std::max(worst, std::abs(static_cast<double>(direct.rgba[i]) - composited.rgba[i]));
     EXPECT_LE(worst, 3);
+}
+
+// An output whose depth cannot be copied (here it has none) takes the other way, through an
+// offscreen target and a composite, and shows the same darkened picture.
+TEST_F(GlTest, AnOutputWithoutADepthToCopyIsDarkenedThroughTheComposite) {
+    TestWorld world({2.5f, 2.5f, -4}, {0, 0.3f, 0});
+    world.Ground({0.7f, 0.7f, 0.7f, 1});
+    scene::look::MeshBuilder box;
+    box.Box({1, 1, 1});
+    world.Add("Box", world.MeshOf(box, "box"), world.MaterialOf("box", {0.7f, 0.7f, 0.7f, 1}),
+              {0, 0.5f, 0});
+    world.occlusion->radius = 0.5f;
+    world.occlusion->enabled = true;
+    world.Settle();
+    const Picture inPlace = Draw(world.scene);
+    ASSERT_TRUE(renderer().stats().ambientOcclusion);
+
+    constexpr int kWidth = 320, kHeight = 180;
+    const engine::gl::TextureName colour = engine::gl::MakeTexture();
+    glBindTexture(GL_TEXTURE_2D, colour.get());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    const engine::gl::Framebuffer output = engine::gl::MakeFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, output.get());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour.get(), 0);
+    ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER),
+              static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+    // A renderer of its own: once a copy fails, a renderer keeps to the composite.
+    engine::gl::GlRenderer composited;
+    composited.Render(world.scene, kWidth, kHeight, output.get());
+    EXPECT_TRUE(composited.stats().ambientOcclusion);
+    glBindFramebuffer(GL_FRAMEBUFFER, output.get());
+    const Picture other{kWidth, kHeight, engine::gl::ReadPixels(kWidth, kHeight)};
+    double worst = 0;
+    for (size_t i = 0; i < inPlace.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(static_cast<double>(inPlace.rgba[i]) - other.rgba[i]));
+    EXPECT_LE(worst, 3);
+    if (HasFailure()) {
+        inPlace.Save("ao-in-place");
+        other.Save("ao-composited");
+    }
 }
 
 // Warming the driver up draws a scene of its own and leaves nothing of it behind.

@@ -86,11 +86,13 @@ void GlRenderer::Render(const Scene& scene, int width, int height, unsigned fram
     if (framebuffer == 0 && windowEncodes < 0) windowEncodes = FramebufferEncodesSrgb(0) ? 1 : 0;
     const bool outputEncodes =
         framebuffer == 0 ? windowEncodes == 1 : FramebufferEncodesSrgb(framebuffer);
-    // Without ambient occlusion the view goes straight to the output, colours encoded by the
-    // shaders: a software renderer is spared a full-screen target and the pass that copies it.
-    // Light still adds up in linear space inside the shaders; only blending happens on
-    // encoded colours, as the interface's does.
-    const bool direct = !view.occlusion;
+    // The view goes straight to the output, colours encoded by the shaders: a software
+    // renderer is spared a full-screen target and the pass that copies it. Light still adds up
+    // in linear space inside the shaders; only blending happens on encoded colours, as the
+    // interface's does. Ambient occlusion then reads a copy of the output's depth and darkens
+    // the output by blending; only where the driver cannot copy that depth does the view go
+    // through an offscreen target and a composite.
+    const bool direct = !view.occlusion || copiesDepth;
     if (view.camera) meshPass->DrawShadows(view, *meshes);
     if (direct) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -110,8 +112,21 @@ void GlRenderer::Render(const Scene& scene, int width, int height, unsigned fram
         meshPass->DrawItems(view, view.opaque, false, encode, *meshes, *textures);
         // Occlusion darkens what the sky lights, so it is worked out before the blended
         // surfaces and sprites, which have no depth of their own.
-        if (view.occlusion) {
-            occlusion = post->Occlusion(view, *view.occlusion, *sceneTarget);
+        if (view.occlusion && direct) {
+            CheckGl("drawing the view");
+            if (!post->CopyDepth(framebuffer, width, height)) {
+                // Once is enough to know: this frame and the next go the other way.
+                copiesDepth = false;
+                Render(scene, width, height, framebuffer);
+                return;
+            }
+            occlusion =
+                post->Occlusion(view, *view.occlusion, post->copiedDepth(), width, height, encode);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            glViewport(0, 0, width, height);
+        } else if (view.occlusion) {
+            occlusion =
+                post->Occlusion(view, *view.occlusion, sceneTarget->depth(), width, height, true);
             sceneTarget->Bind();
         }
         meshPass->DrawItems(view, view.transparent, true, encode, *meshes, *textures);
@@ -125,6 +140,8 @@ void GlRenderer::Render(const Scene& scene, int width, int height, unsigned fram
         particles->Draw(view, *sprites);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
+        // The whole view is darkened, the blended surfaces and sprites with it.
+        if (occlusion && direct) post->Darken(occlusion);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);

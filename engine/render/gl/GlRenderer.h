@@ -32,6 +32,8 @@ struct RenderStats {
 // Draws a scene with OpenGL ES 3: the main camera's view of every active renderer, lit by the
 // sun with its shadow map and the ambient light, the particles and trails, the camera's
 // ambient-occlusion pass while its effect is enabled, and the user interface on top.
+// The view is drawn straight to the output; ambient occlusion darkens it there from a copy of
+// its depth, or, where the driver cannot copy that depth, through an offscreen target.
 //
 // Needs a current GL ES 3 context for its whole life. Construction compiles every program; a
 // GL failure then or while drawing throws GlFailure with a message naming what failed.
@@ -76,6 +78,8 @@ class GlRenderer {
     int lastObservedFrame = -1;
     // Whether the window's framebuffer encodes to sRGB by itself (known on first use).
     int windowEncodes = -1;
+    // Whether the driver copies the output's depth for ambient occlusion (until it fails).
+    bool copiesDepth = true;
     RenderStats lastStats;
 };
 

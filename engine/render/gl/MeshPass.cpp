@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
+#include <string_view>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -15,12 +17,31 @@
 
 namespace engine::gl {
 
-MeshPass::MeshPass()
-    : lit("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
-      depth("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment) {
-    lit.Use();
-    lit.Set("uMainTex", 0);
-    lit.Set("uShadowMap", 1);
+MeshPass::MeshPass() : depth("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment) {
+    Surface(false, false, false);
+    Surface(true, false, false);
+    Surface(true, true, false);
+}
+
+ShaderProgram& MeshPass::Surface(bool lit, bool shadows, bool fog) {
+    // An unlit surface takes no shadow either.
+    shadows = shadows && lit;
+    std::unique_ptr<ShaderProgram>& p = surfaces[(lit ? 1 : 0) | (shadows ? 2 : 0) | (fog ? 4 : 0)];
+    if (!p) {
+        const std::string defines = std::string("#version 300 es\n#define LIT ") +
+                                    (lit ? "1" : "0") + "\n#define SHADOWS " +
+                                    (shadows ? "1" : "0") + "\n#define FOG " + (fog ? "1" : "0") +
+                                    "\n";
+        const std::string name = std::string(lit ? "lit" : "unlit") + (shadows ? " shadowed" : "") +
+                                 (fog ? " fogged" : "") + " surfaces";
+        p = std::make_unique<ShaderProgram>(
+            name, shaders::kMeshVertex,
+            defines + std::string(std::string_view(shaders::kMeshFragmentBody)));
+        p->Use();
+        p->Set("uMainTex", 0);
+        p->Set("uShadowMap", 1);
+    }
+    return *p;
 }
 
 Mat4 FitSunToView(const SceneView& view, float distance, int mapSize) {
@@ -66,8 +87,11 @@ void MeshPass::DrawShadows(const SceneView& view, MeshCache& meshes) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glClear(GL_DEPTH_BUFFER_BIT);
-    // Both faces cast: thin parts (bails, the bat) have no back to them.
-    glDisable(GL_CULL_FACE);
+    // Only the faces towards the sun cast: a closed part's far side lies behind them in the
+    // map anyway, and a software renderer is spared setting up half the triangles. The sun's
+    // view is not mirrored as the camera's is, so its front faces wind the other way.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     depth.Use();
@@ -79,11 +103,13 @@ void MeshPass::DrawShadows(const SceneView& view, MeshCache& meshes) {
         const GpuMesh* gpu = meshes.Get(*item.mesh);
         if (!gpu) continue;
         depth.Set("uModelViewProjection", lightMatrix * item.model);
+        glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CW : GL_CCW);
         glBindVertexArray(gpu->vao.get());
         glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
         ++calls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glFrontFace(GL_CW);
     glBindVertexArray(0);
 }
 
@@ -105,33 +131,46 @@ void MeshPass::DrawItems(const SceneView& view, const std::vector<DrawItem>& ite
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
 
-    lit.Use();
-    lit.Set("uEncode", encode ? 1 : 0);
-    lit.Set("uViewProjection", view.viewProjection);
-    lit.Set("uLightViewProjection", lightMatrix);
-    lit.Set("uShadowTexel", 1.0f / kShadowMapSize);
-    lit.Set("uSunDirection", view.sunDirection);
-    lit.Set("uSunColor", view.sunColor);
-    lit.Set("uAmbient", view.ambient);
-    lit.Set("uCameraPosition", view.cameraPosition);
-    lit.Set("uFog", Vec3(view.fogStart, view.fogEnd, view.fog ? 1.0f : 0.0f));
-    lit.Set("uFogColor", view.fogColor);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowsDrawn ? shadowMap.depth() : 0);
-    lit.Set("uShadows", shadowsDrawn ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
+    std::array<ShaderProgram*, 3> programs{&Surface(false, false, view.fog),
+                                           &Surface(true, false, view.fog),
+                                           &Surface(true, true, view.fog)};
+    for (ShaderProgram* p : programs) {
+        p->Use();
+        p->Set("uEncode", encode ? 1 : 0);
+        p->Set("uViewProjection", view.viewProjection);
+        p->Set("uLightViewProjection", lightMatrix);
+        p->Set("uShadowTexel", 1.0f / kShadowMapSize);
+        p->Set("uSunDirection", view.sunDirection);
+        p->Set("uSunColor", view.sunColor);
+        p->Set("uAmbient", view.ambient);
+        p->Set("uCameraPosition", view.cameraPosition);
+        p->Set("uFog", Vec3(view.fogStart, view.fogEnd, view.fog ? 1.0f : 0.0f));
+        p->Set("uFogColor", view.fogColor);
+    }
 
     const Material fallback;
+    ShaderProgram* current = nullptr;
     for (const DrawItem& item : items) {
         if (!item.inView) continue;
         const GpuMesh* gpu = meshes.Get(*item.mesh);
         if (!gpu) continue;
         const Material& m = item.material ? *item.material : fallback;
-        lit.Set("uModel", item.model);
-        lit.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
-        lit.Set("uUvTransform", Vec4(m.mainTextureScale, m.mainTextureOffset));
-        lit.Set("uColor", ToLinear(m.color));
-        lit.Set("uLit", m.shading == Shading::Lit ? 1 : 0);
+        const bool lit = m.shading == Shading::Lit;
+        // A surface wholly outside the sun's box cannot lie in its shadow.
+        const bool shadowed =
+            lit && shadowsDrawn && SphereInClip(lightMatrix, item.centre, item.radius);
+        ShaderProgram& program = *programs[lit ? (shadowed ? 2 : 1) : 0];
+        if (&program != current) {
+            program.Use();
+            current = &program;
+        }
+        program.Set("uModel", item.model);
+        program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+        program.Set("uUvTransform", Vec4(m.mainTextureScale, m.mainTextureOffset));
+        program.Set("uColor", ToLinear(m.color));
         // A mirroring scale turns the winding over.
         glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
         glBindTexture(GL_TEXTURE_2D, textures.Get(m.mainTexture));

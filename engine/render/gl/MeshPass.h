@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/render/gl/RenderTarget.h"
@@ -34,7 +36,11 @@ class MeshPass {
     void ResetCounters() { calls = triangleCount = 0; }
 
   private:
-    ShaderProgram lit;
+    // The lit program for a kind of surface, made on first use (the fogged ones only for a
+    // scene with fog).
+    ShaderProgram& Surface(bool lit, bool shadows, bool fog);
+
+    std::array<std::unique_ptr<ShaderProgram>, 8> surfaces;
     ShaderProgram depth;
     RenderTarget shadowMap{"shadow map", TargetKind::ShadowDepth};
     Mat4 lightMatrix{1};

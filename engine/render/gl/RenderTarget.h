@@ -10,6 +10,8 @@ enum class TargetKind {
     Occlusion,    // one channel, no depth (ambient occlusion)
     ShadowDepth,  // depth only, compared when sampled (the sun's shadow map)
     Display,      // plain 8-bit colour with depth (an offscreen window stand-in)
+    DepthCopy,    // depth only, in the format set by MatchDepth, for copying another target's
+                  // depth into a texture
 };
 
 // A framebuffer with the textures it draws into, remade whenever its size changes. Failing to
@@ -21,6 +23,9 @@ class RenderTarget {
     // Makes sure the target is width x height; true when it was (re)made.
     bool Resize(int width, int height);
     void Bind() const;
+    // For a DepthCopy target: takes the depth format of a framebuffer with that many depth and
+    // stencil bits, as a copy between the two needs; false when no texture format has them.
+    bool MatchDepth(int depthBits, int stencilBits);
 
     GLuint framebuffer() const { return fbo.get(); }
     GLuint color() const { return colorTexture.get(); }
@@ -33,6 +38,8 @@ class RenderTarget {
     TargetKind kind;
     int w = 0;
     int h = 0;
+    int depthBits = 24;
+    int stencilBits = 0;
     Framebuffer fbo;
     TextureName colorTexture;
     TextureName depthTexture;

@@ -69,9 +69,12 @@ void main() {
 }
 )";
 
-inline constexpr auto kMeshFragment = Join(
-    R"(#version 300 es
-precision highp float;
+// The lit surfaces' fragment program, put together from defines: LIT (else the surface
+// shows its colour as it is), SHADOWS (the surface may lie in the sun's shadow map) and FOG. A
+// software renderer works out both sides of every branch for every pixel, so what a surface
+// cannot use is left out of its program rather than skipped by a uniform.
+inline constexpr auto kMeshFragmentBody = Join(
+    R"(precision highp float;
 precision highp sampler2DShadow;
 in vec3 vWorld;
 in vec3 vNormal;
@@ -81,8 +84,6 @@ in vec3 vShadow;
 uniform sampler2D uMainTex;
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
-uniform int uLit;
-uniform int uShadows;
 uniform float uShadowTexel;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
@@ -97,7 +98,7 @@ out vec4 fragColor;
     kEncodeSrgb,
     R"(
 float SunVisibility(float ndl) {
-    if (uShadows == 0) return 1.0;
+#if SHADOWS
     if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
     float bias = 0.0008 + 0.0025 * (1.0 - ndl);
     // Four filtered compares (each already blends 2x2 texels) soften the edge.
@@ -107,35 +108,38 @@ float SunVisibility(float ndl) {
         sum += texture(uShadowMap, vec3(vShadow.xy + o * uShadowTexel, vShadow.z - bias));
     }
     return sum * 0.25;
+#else
+    return 1.0;
+#endif
 }
 
 void main() {
     vec4 albedo = texture(uMainTex, vUv) * uColor * vColor;
     vec3 color = albedo.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 toSun = -uSunDirection;
-        float ndl = max(dot(n, toSun), 0.0);
-        float sun = ndl > 0.0 ? SunVisibility(ndl) : 0.0;
-        // Sky light from above, a little bounce from the grass below.
-        vec3 ambient = uAmbient * mix(0.6, 1.0, 0.5 + 0.5 * n.y);
-        vec3 toEye = normalize(uCameraPosition - vWorld);
-        // A broad sheen, x^40 by squaring (pow is slow on software renderers).
-        float h = max(dot(n, normalize(toEye + toSun)), 0.0);
-        float h8 = h * h;
-        h8 *= h8;
-        h8 *= h8;
-        float h32 = h8 * h8;
-        h32 *= h32;
-        float shine = h32 * h8 * 0.06;
-        color = albedo.rgb * (ambient + uSunColor * ndl * sun) + uSunColor * shine * sun;
-    }
-    if (uFog.z > 0.5) {
-        float f = clamp((distance(uCameraPosition, vWorld) - uFog.x) / max(uFog.y - uFog.x, 0.001),
-                        0.0, 1.0);
-        color = mix(color, uFogColor, f);
-    }
+#if LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toSun = -uSunDirection;
+    float ndl = max(dot(n, toSun), 0.0);
+    float sun = ndl > 0.0 ? SunVisibility(ndl) : 0.0;
+    // Sky light from above, a little bounce from the grass below.
+    vec3 ambient = uAmbient * mix(0.6, 1.0, 0.5 + 0.5 * n.y);
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    // A broad sheen, x^40 by squaring (pow is slow on software renderers).
+    float h = max(dot(n, normalize(toEye + toSun)), 0.0);
+    float h8 = h * h;
+    h8 *= h8;
+    h8 *= h8;
+    float h32 = h8 * h8;
+    h32 *= h32;
+    float shine = h32 * h8 * 0.06;
+    color = albedo.rgb * (ambient + uSunColor * ndl * sun) + uSunColor * shine * sun;
+#endif
+#if FOG
+    float f = clamp((distance(uCameraPosition, vWorld) - uFog.x) / max(uFog.y - uFog.x, 0.001),
+                    0.0, 1.0);
+    color = mix(color, uFogColor, f);
+#endif
     // Drawn straight to a display without the composite pass: encode here.
     fragColor = vec4(uEncode == 1 ? Encode(color) : color, albedo.a);
 }
@@ -275,25 +279,45 @@ void main() {
 }
 )";
 
-inline constexpr const char* kBlurFragment = R"(#version 300 es
+// Four filtered taps, each the mean of 2x2 texels: a 4x4 box. With uEncode the factor is
+// stored encoded for the display, as a display-space image is darkened by it (in display space
+// a linear factor k becomes Encode(k), near enough k^(1/2.2)); worked out here, at a quarter
+// of the pixels, rather than at every pixel of the output.
+inline constexpr auto kBlurFragment = Join(
+    R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 uniform sampler2D uSource;
 uniform vec2 uTexel;
+uniform int uEncode;
 out vec4 fragColor;
-// Four filtered taps, each the mean of 2x2 texels: a 4x4 box.
-void main() {
+)",
+    kEncodeSrgb,
+    R"(void main() {
     float sum = texture(uSource, vUv + vec2(-1.0, -1.0) * uTexel).r +
                 texture(uSource, vUv + vec2(1.0, -1.0) * uTexel).r +
                 texture(uSource, vUv + vec2(-1.0, 1.0) * uTexel).r +
                 texture(uSource, vUv + vec2(1.0, 1.0) * uTexel).r;
     float ao = sum * 0.25;
+    if (uEncode == 1) ao = Encode(vec3(ao)).r;
     fragColor = vec4(ao, ao, ao, 1.0);
+}
+)");
+
+// The occlusion factor, stretched over the output and multiplied into it by blending.
+inline constexpr const char* kDarkenFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uOcclusion;
+out vec4 fragColor;
+void main() {
+    float k = texture(uOcclusion, vUv).r;
+    fragColor = vec4(k, k, k, 1.0);
 }
 )";
 
 // The scene image (already encoded for the display) onto the output, darkened by the
-// occlusion: in display space a linear factor k becomes Encode(k), near enough k^(1/2.2).
+// occlusion factor (encoded for the display too).
 inline constexpr auto kCompositeFragment = Join(
     R"(#version 300 es
 precision mediump float;
@@ -304,10 +328,10 @@ uniform int uUseOcclusion;
 uniform int uDecodeSrgb;
 out vec4 fragColor;
 )",
-    kEncodeSrgb, kDecodeSrgb,
+    kDecodeSrgb,
     R"(void main() {
     vec3 color = texture(uScene, vUv).rgb;
-    if (uUseOcclusion == 1) color *= Encode(vec3(texture(uOcclusion, vUv).r)).r;
+    if (uUseOcclusion == 1) color *= texture(uOcclusion, vUv).r;
     // An output that encodes by itself wants linear colour.
     fragColor = vec4(uDecodeSrgb == 1 ? Decode(color) : color, 1.0);
 }
@@ -328,30 +352,41 @@ void main() {
 }
 )";
 
-inline constexpr auto kUiFragment = Join(
-    R"(#version 300 es
+// The interface's fragment programs, one per kind of quad: a software renderer works out both
+// sides of every branch, so a plain panel would otherwise pay for a texture read and the
+// picture's conversion too. Each adds what it draws to the shared head and ends with Output.
+inline constexpr char kUiFragmentHead[] = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uGlyph;
-uniform int uTextureLinear;
 uniform int uLinearOutput;
 out vec4 fragColor;
-)",
-    kDecodeSrgb, kEncodeSrgb,
-    R"(void main() {
-    vec4 c;
-    if (uGlyph == 1) {
-        c = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
-    } else {
-        vec4 t = texture(uTexture, vUv);
-        // sRGB textures come back linear; the interface blends in display space.
-        if (uTextureLinear == 1) t.rgb = Encode(t.rgb);
-        c = t * vColor;
-    }
+)";
+
+inline constexpr char kUiOutput[] = R"(void Output(vec4 c) {
     if (uLinearOutput == 1) c.rgb = Decode(c.rgb);
     fragColor = c;
+}
+)";
+
+// A plain coloured panel.
+inline constexpr auto kUiPlainFragment = Join(kUiFragmentHead, kDecodeSrgb, kUiOutput,
+                                              R"(void main() { Output(vColor); }
+)");
+
+// A glyph: its coverage comes from the atlas.
+inline constexpr auto kUiGlyphFragment = Join(kUiFragmentHead, kDecodeSrgb, kUiOutput,
+                                              R"(void main() {
+    Output(vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r));
+}
+)");
+
+// A picture: sRGB textures come back linear, and the interface blends in display space.
+inline constexpr auto kUiPictureFragment =
+    Join(kUiFragmentHead, kDecodeSrgb, kEncodeSrgb, kUiOutput, R"(void main() {
+    vec4 t = texture(uTexture, vUv);
+    Output(vec4(Encode(t.rgb), t.a) * vColor);
 }
 )");
 

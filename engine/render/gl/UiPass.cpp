@@ -29,13 +29,30 @@ float TextScale(const GameObject& go) {
 
 }  // namespace
 
-UiPass::UiPass() : program("interface", shaders::kUiVertex, shaders::kUiFragment) {
+UiPass::UiPass()
+    : plain("interface panels", shaders::kUiVertex, shaders::kUiPlainFragment),
+      glyphs("interface text", shaders::kUiVertex, shaders::kUiGlyphFragment),
+      pictures("interface pictures", shaders::kUiVertex, shaders::kUiPictureFragment) {
     stream.Layout({{kPosition, 2, offsetof(Vertex, position)},
                    {kUv, 2, offsetof(Vertex, uv)},
                    {kColor, 4, offsetof(Vertex, color)}},
                   "making the interface buffer");
-    program.Use();
-    program.Set("uTexture", 0);
+    for (ShaderProgram* p : {&plain, &glyphs, &pictures}) {
+        p->Use();
+        p->Set("uTexture", 0);
+    }
+}
+
+ShaderProgram& UiPass::ProgramFor(Kind kind) {
+    switch (kind) {
+        case Kind::Glyph:
+            return glyphs;
+        case Kind::Picture:
+            return pictures;
+        case Kind::Plain:
+            break;
+    }
+    return plain;
 }
 
 void UiPass::AddQuad(const Rect& r, Vec2 uvMin, Vec2 uvMax, const Color& c, GLuint texture,
@@ -44,8 +61,9 @@ void UiPass::AddQuad(const Rect& r, Vec2 uvMin, Vec2 uvMax, const Color& c, GLui
     if (c.a <= 1.0f / 512 || r.max.x <= 0 || r.max.y <= 0 || r.min.x >= screen.x ||
         r.min.y >= screen.y)
         return;
-    if (batches.empty() || batches.back().texture != texture || batches.back().glyph != glyph)
-        batches.push_back({texture, glyph, vertices.size(), 0});
+    const Kind kind = glyph ? Kind::Glyph : texture == white ? Kind::Plain : Kind::Picture;
+    if (batches.empty() || batches.back().texture != texture || batches.back().kind != kind)
+        batches.push_back({texture, kind, vertices.size(), 0});
     const Vec4 color = ToVec4(c);
     auto at = [&](float x, float y) { return Vec2(x + (y - baseline) * slant, y); };
     const Vertex v0{at(r.min.x, r.min.y), {uvMin.x, uvMin.y}, color};
@@ -60,6 +78,7 @@ void UiPass::AddQuad(const Rect& r, Vec2 uvMin, Vec2 uvMax, const Color& c, GLui
 void UiPass::Build(const Scene& scene, TextureCache& textures) {
     vertices.clear();
     batches.clear();
+    white = textures.white();
     quads = 0;
     for (GameObject* go : UiDrawOrder(scene)) {
         const UiRect* ui = go->GetComponent<UiRect>();
@@ -96,15 +115,15 @@ void UiPass::Draw(const Scene& scene, int width, int height, TextureCache& textu
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, width, height);
-    program.Use();
-    program.Set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));
-    program.Set("uLinearOutput", linearOutput ? 1 : 0);
+    for (ShaderProgram* p : {&plain, &glyphs, &pictures}) {
+        p->Use();
+        p->Set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));
+        p->Set("uLinearOutput", linearOutput ? 1 : 0);
+    }
     stream.Upload(vertices);
     glActiveTexture(GL_TEXTURE0);
     for (const Batch& b : batches) {
-        program.Set("uGlyph", b.glyph ? 1 : 0);
-        // Plain colour needs no conversion; pictures come back from their sRGB store linear.
-        program.Set("uTextureLinear", !b.glyph && b.texture != textures.white() ? 1 : 0);
+        ProgramFor(b.kind).Use();
         glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
     }

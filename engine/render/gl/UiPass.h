@@ -36,14 +36,21 @@ class UiPass {
     void Build(const Scene& scene, TextureCache& textures);
     void AddQuad(const Rect& r, Vec2 uvMin, Vec2 uvMax, const Color& c, GLuint texture, bool glyph,
                  float slant = 0, float baseline = 0);
+    GLuint white = 0;
 
+    // What a batch's quads are, each drawn by a program of its own.
+    enum class Kind { Plain, Glyph, Picture };
     struct Batch {
         GLuint texture;
-        bool glyph;
+        Kind kind;
         size_t first;
         size_t count;
     };
-    ShaderProgram program;
+    ShaderProgram& ProgramFor(Kind kind);
+
+    ShaderProgram plain;
+    ShaderProgram glyphs;
+    ShaderProgram pictures;
     VertexStream<Vertex> stream;
     FontAtlas atlas;
     std::vector<Vertex> vertices;

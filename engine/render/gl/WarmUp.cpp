@@ -66,6 +66,9 @@ void GlRenderer::WarmUp(int width, int height, unsigned framebuffer) {
     Show(scene, "Block", square, plain, Vec3(0, 0.5f, 0));
     Show(scene, "Sky", square, unlit, Vec3(0, 3, 2));
     Show(scene, "Pane", square, glass, Vec3(0, 1, 0));
+    // Far beyond the sun's shadow map: the lit program for surfaces out of its reach.
+    Show(scene, "Distance", square, lit, Vec3(0, -5, 400));
+    scene.Find("Distance")->transform.SetLocalScale(Vec3(150, 1, 150));
 
     auto& cam = scene.CreateObject("Camera");
     cam.tag = "MainCamera";
