@@ -1,9 +1,9 @@
 #include "scene/look/Crowd.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
-#include <unordered_map>
 
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "game/My_Scripts/VisualEnhancemmentManager.h"
 #include "game/UVAnimation.h"
+#include "scene/look/MeshBuilder.h"
 #include "scene/look/Textures.h"
 
 namespace scene::look {
@@ -21,30 +22,12 @@ namespace {
 
 // The triangles of the mesh whose centres lie in one slice of angle about the y axis.
 engine::Mesh Section(const engine::Mesh& all, int section, int sections) {
-    engine::Mesh part(all.name + std::to_string(section));
-    std::unordered_map<std::uint32_t, std::uint32_t> kept;
-    auto keep = [&](std::uint32_t i) {
-        const auto [it, fresh] = kept.try_emplace(i, static_cast<std::uint32_t>(kept.size()));
-        if (fresh) {
-            part.positions.push_back(all.positions[i]);
-            if (!all.normals.empty()) part.normals.push_back(all.normals[i]);
-            if (!all.uvs.empty()) part.uvs.push_back(all.uvs[i]);
-            if (!all.colors.empty()) part.colors.push_back(all.colors[i]);
-        }
-        return it->second;
-    };
     const float turn = 2 * std::numbers::pi_v<float>;
-    for (size_t t = 0; t + 2 < all.indices.size(); t += 3) {
-        const engine::Vec3 c = (all.positions[all.indices[t]] + all.positions[all.indices[t + 1]] +
-                                all.positions[all.indices[t + 2]]) /
-                               3.0f;
+    return TrianglesWhere(all, all.name + std::to_string(section), [&](engine::Vec3 c) {
         const float along = (std::atan2(c.z, c.x) + std::numbers::pi_v<float>) / turn;
-        const int s =
-            std::min(sections - 1, static_cast<int>(along * static_cast<float>(sections)));
-        if (s != section) continue;
-        for (int k = 0; k < 3; ++k) part.indices.push_back(keep(all.indices[t + k]));
-    }
-    return part;
+        return std::min(sections - 1, static_cast<int>(along * static_cast<float>(sections))) ==
+               section;
+    });
 }
 
 }  // namespace
