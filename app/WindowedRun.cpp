@@ -1,5 +1,7 @@
 #include "app/WindowedRun.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -294,6 +296,14 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
 }  // namespace
 
 int RunWindowed(const Options& commandLine) {
+    // The start paints the look's pictures in large scratch buffers on every core; with the
+    // allocator's own threshold, which rises to the size of the largest block freed, those
+    // blocks end in per-thread heaps that keep them for good. Large blocks are mapped apart
+    // and go back to the system when freed. Fixing that threshold fixes the heaps' trimming
+    // too, at 128 KB: the frames' own coming and going would then give pages back and fault
+    // them in again every frame, so the heaps keep what they have up to 64 MB.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     Options options = commandLine;
     options.presentation = true;
     options.keepInput = true;

@@ -17,10 +17,24 @@ std::uint32_t Mix32(std::uint32_t x) {
     return x;
 }
 
-float Lattice(int x, int y, int period, std::uint32_t seed) {
-    const int px = ((x % period) + period) % period;
-    const int py = ((y % period) + period) % period;
-    return Hash(static_cast<std::uint32_t>(px), static_cast<std::uint32_t>(py), seed);
+float Unit(std::uint32_t h) {
+    return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
+}
+
+// The steps of Hash(a, b, c), so that corners sharing b and c share their work.
+std::uint32_t HashC(std::uint32_t c) {
+    return Mix32(c + 0x27d4eb2fU);
+}
+std::uint32_t HashB(std::uint32_t b, std::uint32_t c) {
+    return Mix32(b * 0x85EBCA77U ^ c);
+}
+float HashA(std::uint32_t a, std::uint32_t bc) {
+    return Unit(Mix32(a * 0x9E3779B1U ^ bc));
+}
+
+// A lattice index wrapped into [0, period).
+int Wrap(int i, int period) {
+    return ((i % period) + period) % period;
 }
 
 float Smooth(float t) {
@@ -30,9 +44,7 @@ float Smooth(float t) {
 }  // namespace
 
 float Hash(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    const std::uint32_t h =
-        Mix32(a * 0x9E3779B1U ^ Mix32(b * 0x85EBCA77U ^ Mix32(c + 0x27d4eb2fU)));
-    return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
+    return HashA(a, HashB(b, HashC(c)));
 }
 
 float Noise(float x, float y, int period, std::uint32_t seed) {
@@ -40,8 +52,16 @@ float Noise(float x, float y, int period, std::uint32_t seed) {
     const float fx = std::floor(x), fy = std::floor(y);
     const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
     const float tx = Smooth(x - fx), ty = Smooth(y - fy);
-    const float a = Lattice(ix, iy, period, seed), b = Lattice(ix + 1, iy, period, seed);
-    const float c = Lattice(ix, iy + 1, period, seed), d = Lattice(ix + 1, iy + 1, period, seed);
+    // The four corners' hashes of the wrapped lattice: the pictures spend most of their
+    // time here, so the shared steps are done once.
+    const auto x0 = static_cast<std::uint32_t>(Wrap(ix, period));
+    const auto y0 = static_cast<std::uint32_t>(Wrap(iy, period));
+    const std::uint32_t x1 = x0 + 1 == static_cast<std::uint32_t>(period) ? 0 : x0 + 1;
+    const std::uint32_t y1 = y0 + 1 == static_cast<std::uint32_t>(period) ? 0 : y0 + 1;
+    const std::uint32_t s = HashC(seed);
+    const std::uint32_t row0 = HashB(y0, s), row1 = HashB(y1, s);
+    const float a = HashA(x0, row0), b = HashA(x1, row0);
+    const float c = HashA(x0, row1), d = HashA(x1, row1);
     return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
 }
 
