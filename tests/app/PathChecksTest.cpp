@@ -13,8 +13,8 @@
 #include "app/HeadlessRun.h"
 #include "engine/core/Log.h"
 #include "engine/store/SqliteStore.h"
-#include "tests/support/OddFiles.h"
 #include "tests/app/CommandLine.h"
+#include "tests/support/OddFiles.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/SqliteStore.h"
-#include "tests/support/TempFolder.h"
 #include "engine/ui/Text.h"
 #include "game/My_Scripts/BowlingManager.h"
 #include "game/My_Scripts/ChallengeCreator.h"
 #include "game/My_Scripts/OverManager.h"
 #include "game/My_Scripts/UIManager.h"
+#include "tests/support/TempFolder.h"
 
 namespace app {
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/store/SqliteStore.h"
 #include "game/My_Scripts/PlayerPrefsX.h"
-#include "tests/support/TempFolder.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace game::test {
 namespace {

@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 
-#include "tests/support/TempFolder.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/SqliteStore.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {

@@ -12,8 +12,8 @@
 #include <functional>
 #include <iterator>
 
-#include "tests/support/TempFolder.h"
 #include "engine/core/Log.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {

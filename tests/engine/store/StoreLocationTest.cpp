@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-
-#include "tests/support/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/store/SqliteStore.h"
 #include "tests/support/OddFiles.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {

@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
-#include "tests/support/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/SqliteStore.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
