@@ -19,6 +19,7 @@
 #include "game/My_Scripts/OverManager.h"
 #include "game/My_Scripts/SFXManager.h"
 #include "game/My_Scripts/UIManager.h"
+#include "game/My_Scripts/UIManagerWidgets.h"
 
 namespace game {
 
@@ -26,12 +27,10 @@ BowlingManager* BowlingManager::instance = nullptr;
 
 namespace {
 
+using ui_widgets::SetActive;
+
 // Aim cursor glide speed, units per second of game time.
 constexpr float kCursorSpeed = 5.3f;
-
-void SetActive(GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 }  // namespace
 

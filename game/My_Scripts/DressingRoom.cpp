@@ -13,12 +13,15 @@
 #include "game/My_Scripts/CricketPlayerProps.h"
 #include "game/My_Scripts/ThemeManager.h"
 #include "game/My_Scripts/UIManager.h"
+#include "game/My_Scripts/UIManagerWidgets.h"
 
 namespace game {
 
 DressingRoom* DressingRoom::instance = nullptr;
 
 namespace {
+
+using ui_widgets::SetActive;
 
 std::string NameAt(const std::vector<std::string>& names, int index) {
     if (index < 0 || index >= static_cast<int>(names.size())) return "";
@@ -38,10 +41,6 @@ void Show(engine::Image* image, const engine::Texture* logo) {
 void Show(engine::Text* label, const std::vector<std::string>& names, int index) {
     if (label && index >= 0 && index < static_cast<int>(names.size()))
         label->text = names[static_cast<size_t>(index)];
-}
-
-void SetActive(GameObject* object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 const engine::Texture* Logo(int index) {

@@ -10,6 +10,7 @@
 #include "game/My_Scripts/DressingRoom.h"
 #include "game/My_Scripts/OverManager.h"
 #include "game/My_Scripts/ThemeManager.h"
+#include "game/My_Scripts/UIManagerWidgets.h"
 
 namespace game {
 
@@ -17,13 +18,8 @@ UIManager* UIManager::instance = nullptr;
 
 namespace {
 
-void SetText(engine::Text* label, std::string text) {
-    if (label) label->text = std::move(text);
-}
-
-void SetActive(GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
+using ui_widgets::SetActive;
+using ui_widgets::SetText;
 
 }  // namespace
 

@@ -308,6 +308,8 @@ class UIManager : public Component {
     void ShowFullMatchTarget();
     // Sets up the full match's chase from the first ball and starts it in that mode.
     void StartChaseFromFirstBall(const std::string& mode);
+    // Shows the one status badge given on the challenge card (none for null) and hides the rest.
+    void ShowOnlyStatusBadge(GameObject* badge);
 };
 
 }  // namespace game

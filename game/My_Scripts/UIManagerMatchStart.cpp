@@ -13,14 +13,13 @@
 #include "game/My_Scripts/OverManager.h"
 #include "game/My_Scripts/PlayerPrefsX.h"
 #include "game/My_Scripts/UIManager.h"
+#include "game/My_Scripts/UIManagerWidgets.h"
 
 namespace game {
 
 namespace {
 
-void SetActive(GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
+using ui_widgets::SetActive;
 
 void SetTeamName(engine::Text* label, const DressingRoom* teams, int index) {
     if (!label || !teams) return;

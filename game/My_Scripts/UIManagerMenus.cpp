@@ -246,27 +246,24 @@ void UIManager::ShowPrevChallenge() {
 }
 
 void UIManager::ShowLostStatusChallengeUI() {
-    SetActive(challengesStatusLost, true);
-    SetActive(challengesStatusWon, false);
-    SetActive(challengesStatusPlayed, false);
+    ShowOnlyStatusBadge(challengesStatusLost);
 }
 
 void UIManager::ShowWonStatusChallengeUI() {
-    SetActive(challengesStatusLost, false);
-    SetActive(challengesStatusWon, true);
-    SetActive(challengesStatusPlayed, false);
+    ShowOnlyStatusBadge(challengesStatusWon);
 }
 
 void UIManager::ShowPlayedStatusChallengeUI() {
-    SetActive(challengesStatusLost, false);
-    SetActive(challengesStatusWon, false);
-    SetActive(challengesStatusPlayed, true);
+    ShowOnlyStatusBadge(challengesStatusPlayed);
 }
 
 void UIManager::HideAllStatusChallengeUI() {
-    SetActive(challengesStatusLost, false);
-    SetActive(challengesStatusWon, false);
-    SetActive(challengesStatusPlayed, false);
+    ShowOnlyStatusBadge(nullptr);
+}
+
+void UIManager::ShowOnlyStatusBadge(GameObject* badge) {
+    for (GameObject* each : {challengesStatusLost, challengesStatusWon, challengesStatusPlayed})
+        SetActive(each, each == badge);
 }
 
 void UIManager::ShowNextJersey() {

@@ -1,5 +1,5 @@
 #pragma once
-// Small null-safe helpers the UIManager units share: the scene may leave any widget unset.
+// Small null-safe helpers the game's units share: the scene may leave any widget unset.
 #include <string>
 #include <vector>
 
