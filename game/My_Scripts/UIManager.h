@@ -310,6 +310,9 @@ class UIManager : public Component {
     void StartChaseFromFirstBall(const std::string& mode);
     // Shows the one status badge given on the challenge card (none for null) and hides the rest.
     void ShowOnlyStatusBadge(GameObject* badge);
+    // What both jersey steps end with: the opponent's back control, and the kit and logos of
+    // the team stepped to.
+    void ShowSteppedJersey();
 };
 
 }  // namespace game

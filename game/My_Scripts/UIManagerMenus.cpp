@@ -278,13 +278,7 @@ void UIManager::ShowNextJersey() {
         SetActive(prevJerseyButton, true);
         SetActive(prevRegionButton, true);
     }
-    if (dressingRoom && dressingRoom->playerTeamIndex == 0 && currentOppoJersey == 1)
-        SetActive(prevOppoLogoButton, false);
-    if (currentJerseyIndex < count) {
-        if (dressingRoom) dressingRoom->ApplyThisJerseyToPlayer(currentJerseyIndex);
-        ShowLogo(chosenPlayerLogo, teamLogos, currentJerseyIndex);
-        ShowLogo(selectRegionLogo, teamLogos, currentJerseyIndex);
-    }
+    ShowSteppedJersey();
 }
 
 void UIManager::ShowPrevJersey() {
@@ -303,6 +297,13 @@ void UIManager::ShowPrevJersey() {
         SetActive(nextJerseyButton, true);
         SetActive(nextRegionButton, true);
     }
+    ShowSteppedJersey();
+}
+
+// What both jersey steps end with: the opponent's back control and the chosen team's kit and
+// logos.
+void UIManager::ShowSteppedJersey() {
+    const int count = static_cast<int>(teamLogos.size());
     if (dressingRoom && dressingRoom->playerTeamIndex == 0 && currentOppoJersey == 1)
         SetActive(prevOppoLogoButton, false);
     if (currentJerseyIndex < count) {
