@@ -61,7 +61,16 @@ struct PhysicsState {
     void ApplyGravity(const Vec3& g);
 
     PhysicsWorld& owner;
-    btDefaultCollisionConfiguration configuration;
+    // Bullet's default pools hold 4096 contact manifolds and pair algorithms (about 4 MB) up
+    // front. A scene here touches a few dozen pairs at most; past the pool Bullet allocates
+    // each one on its own, so only memory changes, never a result.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 256;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return info;
+    }
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     NearPhaseDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
