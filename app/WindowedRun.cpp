@@ -23,6 +23,7 @@
 #include "engine/platform/sdl/EventPump.h"
 #include "engine/platform/sdl/OpenUrl.h"
 #include "engine/platform/sdl/Window.h"
+#include "engine/render/AssetStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/gl/GlError.h"
@@ -275,6 +276,7 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
         }
         if (stopped) break;
         renderer.Render(scene, window.pixelWidth(), window.pixelHeight());
+        renderer.ReleaseUploadedPixels(scene.System<engine::AssetStore>());
         window.Swap();
         clock.FrameShown();
         if (over || scene.System<engine::Application>().quitRequested()) break;

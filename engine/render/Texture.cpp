@@ -32,6 +32,10 @@ Color Texture::GetPixel(int x, int y) const {
                  pixels[i + 3] / 255.0f};
 }
 
+void Texture::ReleasePixels() {
+    std::vector<std::uint8_t>().swap(pixels);
+}
+
 void Texture::Fill(const Color& c) {
     const size_t count = static_cast<size_t>(width) * height;
     pixels.resize(count * 4);

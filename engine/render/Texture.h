@@ -28,6 +28,10 @@ class Texture {
     TextureFilter filter = TextureFilter::Linear;
     // Bumped by every pixel write, so a renderer can tell its copy is stale.
     std::uint32_t revision = 0;
+    // For a picture nothing reads back once it is drawn: the windowed renderer may then free
+    // the pixels when it holds its own copy (GlRenderer::ReleaseUploadedPixels) and goes on
+    // drawing that copy. A later Fill brings pixels back under a new revision, drawn anew.
+    bool releaseAfterUpload = false;
 
     bool HasPixels() const { return !pixels.empty(); }
     // Writes one pixel; outside the picture, or without pixel data, nothing happens.
@@ -36,6 +40,8 @@ class Texture {
     Color GetPixel(int x, int y) const;
     // Paints every pixel one colour (allocating the pixels if there are none).
     void Fill(const Color& c);
+    // Frees the pixel data; the size and revision stay.
+    void ReleasePixels();
 };
 
 }  // namespace engine

@@ -24,6 +24,8 @@ engine::Texture& MakeTexture(engine::AssetStore& store, Jobs& jobs, const LookOp
                              engine::TextureWrap wrap = engine::TextureWrap::Repeat) {
     auto& t = store.Add<engine::Texture>(name, w, h, false);
     t.wrap = wrap;
+    // Nothing in the game reads a painting back, so the window keeps only its GL copy.
+    t.releaseAfterUpload = true;
     if (options.presentation) jobs.emplace_back([&t, paint] { paint(t); });
     return t;
 }
@@ -73,6 +75,7 @@ void MakeGroundAssets(engine::AssetStore& s, Jobs& j, const LookOptions& o, Look
 }
 
 void MakeFigureAssets(engine::AssetStore& s, Jobs& j, const LookOptions& o, LookAssets& a) {
+    Jobs& street = a.streetPaintings;
     for (int tone = 0; tone < 3; ++tone) {
         const std::string n = std::to_string(tone);
         a.skinTextures[tone] = &MakeTexture(s, j, o, "Skin" + n, 32, 32,
@@ -91,8 +94,8 @@ void MakeFigureAssets(engine::AssetStore& s, Jobs& j, const LookOptions& o, Look
     }
     for (int v = 0; v < kStreetClothesVariants; ++v)
         a.streetTextures.push_back(
-            &MakeTexture(s, j, o, "StreetClothes" + std::to_string(v), kJerseySize, kJerseySize,
-                         [v](engine::Texture& t) { PaintStreetClothes(t, v); }));
+            &MakeTexture(s, street, o, "StreetClothes" + std::to_string(v), kJerseySize,
+                         kJerseySize, [v](engine::Texture& t) { PaintStreetClothes(t, v); }));
     a.keeperKitTexture = &MakeTexture(s, j, o, "KeeperKit", kKitSize, kKitSize, PaintKeeperKit);
     a.umpireTexture =
         &MakeTexture(s, j, o, "UmpireClothes", kJerseySize, kJerseySize, PaintUmpireClothes);
@@ -101,7 +104,8 @@ void MakeFigureAssets(engine::AssetStore& s, Jobs& j, const LookOptions& o, Look
     a.kit = &MakeMaterial(s, "Kit", {1, 1, 1, 1}, a.kitTextures[0]);
 }
 
-void MakeStreetAssets(engine::AssetStore& s, Jobs& j, const LookOptions& o, LookAssets& a) {
+void MakeStreetAssets(engine::AssetStore& s, const LookOptions& o, LookAssets& a) {
+    Jobs& j = a.streetPaintings;
     for (int v = 0; v < 6; ++v) {
         const std::string n = std::to_string(v);
         auto& front = MakeTexture(s, j, o, "HouseFront" + n, 256, 256,
@@ -140,9 +144,14 @@ LookAssets& PrepareLook(engine::Scene& scene, const LookOptions& options) {
     AddSoundJobs(scene, options.presentation || options.sounds, jobs);
     MakeGroundAssets(store, jobs, options, a);
     MakeFigureAssets(store, jobs, options, a);
-    MakeStreetAssets(store, jobs, options, a);
+    MakeStreetAssets(store, options, a);
     RunAll(jobs);
     return a;
+}
+
+void PaintStreetLook(LookAssets& assets) {
+    RunAll(assets.streetPaintings);
+    assets.streetPaintings.clear();
 }
 
 }  // namespace scene::look

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,14 @@ struct LookAssets {
     engine::Material* tyre = nullptr;
     engine::Material* glass = nullptr;
     std::vector<engine::Material*> carPaints;
+
+    // The street look's paintings (its ground, houses and clothes), left undone until the look
+    // is first shown: every launch starts in the stadium, and many never leave it.
+    std::vector<std::function<void()>> streetPaintings;
 };
+
+// Paints the street look's pictures if they are not painted yet, on every core.
+void PaintStreetLook(LookAssets& assets);
 
 // Makes the look's shared assets for the scene, or returns those made already (the first call
 // decides the options).

@@ -285,6 +285,20 @@ void BuildOnlookers(engine::Scene& scene, engine::GameObject& root, const LookAs
     }
 }
 
+// On the street's root: paints the street's pictures the first time the street is shown, in
+// the frame that shows it, so that no frame draws them blank.
+class PaintWhenShown : public engine::Component {
+  public:
+    explicit PaintWhenShown(LookAssets& assets) : assets(assets) {}
+    void OnWire() override {
+        if (gameObject().activeInHierarchy()) PaintStreetLook(assets);
+    }
+    void OnActivate() override { PaintStreetLook(assets); }
+
+  private:
+    LookAssets& assets;
+};
+
 // The stadium's scenery that the street replaces: everything of the stadium's look but its sky.
 std::vector<engine::GameObject*> StadiumScenery(engine::Scene& scene) {
     std::vector<engine::GameObject*> scenery;
@@ -301,9 +315,10 @@ std::vector<engine::GameObject*> StadiumScenery(engine::Scene& scene) {
 }  // namespace
 
 void BuildStreetLook(engine::Scene& scene) {
-    const LookAssets& a = PrepareLook(scene);
+    LookAssets& a = PrepareLook(scene);
     if (scene.FindIncludingInactive("StreetLook")) return;
     auto& root = scene.CreateObject("StreetLook");
+    root.AddComponent<PaintWhenShown>(a);
     Street s;
     BuildGround(s);
     BuildHousesAndStreetLife(s);

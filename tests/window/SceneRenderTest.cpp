@@ -5,6 +5,8 @@
 
 #include "GlFixture.h"
 #include "TestWorld.h"
+#include "engine/render/AssetStore.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlHandle.h"
 
@@ -202,6 +204,50 @@ TEST_F(GlTest, TextureOffsetAndTilingMoveThePicture) {
     r.material().mainTextureScale = {2, 1};
     const Picture tiled = Draw(world.scene);
     EXPECT_NE(IsRed(tiled.Mean(76, 85, 80, 95)), IsRed(tiled.Mean(118, 85, 122, 95)));
+}
+
+// A painting nothing reads back lives on in the renderer's copy alone, also after the renderer
+// was handed another scene; a texture not marked so keeps its pixels.
+TEST_F(GlTest, APaintingThatGaveUpItsPixelsIsStillDrawnAndRepaintsWhenWritten) {
+    TestWorld world({0, 0, -3}, {0, 0, 0});
+    auto& store = world.scene.System<engine::AssetStore>();
+    auto& painting = store.Add<engine::Texture>("painting", 4, 4);
+    painting.Fill(Color{1, 0, 0, 1});
+    painting.releaseAfterUpload = true;
+    auto& kept = store.Add<engine::Texture>("kept", 4, 4);
+    kept.Fill(Color{0, 0, 1, 1});
+    scene::look::MeshBuilder left, right;
+    left.Quad(Vec3(-2, -2, 0), Vec3(-2, 2, 0), Vec3(0, 2, 0), Vec3(0, -2, 0));
+    right.Quad(Vec3(0, -2, 0), Vec3(0, 2, 0), Vec3(2, 2, 0), Vec3(2, -2, 0));
+    auto& paintingCard = world.MaterialOf("paintingCard", {1, 1, 1, 1}, engine::Shading::Unlit);
+    paintingCard.mainTexture = &painting;
+    auto& keptCard = world.MaterialOf("keptCard", {1, 1, 1, 1}, engine::Shading::Unlit);
+    keptCard.mainTexture = &kept;
+    world.Add("Left", world.MeshOf(left, "left"), paintingCard);
+    world.Add("Right", world.MeshOf(right, "right"), keptCard);
+    world.Settle();
+
+    // Before anything is drawn there is no copy to keep, so nothing is given up.
+    renderer().ReleaseUploadedPixels(store);
+    EXPECT_TRUE(painting.HasPixels());
+    const Picture first = Draw(world.scene);
+    renderer().ReleaseUploadedPixels(store);
+    EXPECT_FALSE(painting.HasPixels());
+    EXPECT_TRUE(kept.HasPixels());
+    EXPECT_EQ(Draw(world.scene).DifferenceFrom(first), 0.0);
+
+    // Another scene drawn between two frames of this one clears what could be made again.
+    TestWorld other;
+    other.Ground();
+    other.Settle();
+    Draw(other.scene);
+    EXPECT_EQ(Draw(world.scene).DifferenceFrom(first), 0.0);
+
+    painting.Fill(Color{0, 1, 0, 1});
+    const Picture repainted = Draw(world.scene);
+    const Vec3 l = repainted.Mean(110, 85, 130, 95), r = repainted.Mean(190, 85, 210, 95);
+    EXPECT_TRUE((IsGreen(l) && !IsGreen(r)) || (IsGreen(r) && !IsGreen(l)));
+    EXPECT_GT(repainted.DifferenceFrom(first), 0.0);
 }
 
 TEST_F(GlTest, HiddenObjectsAndDisabledRenderersDrawNothing) {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Scene.h"
+#include "engine/render/AssetStore.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/GlError.h"
 #include "engine/render/gl/MeshCache.h"
 #include "engine/render/gl/MeshPass.h"
@@ -53,6 +55,12 @@ GlRenderer::GlRenderer()
 }
 
 GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::ReleaseUploadedPixels(AssetStore& store) {
+    if (!textures->TakeReleasable()) return;
+    for (Texture* t : store.All<Texture>())
+        if (textures->Release(*t)) t->ReleasePixels();
+}
 
 void GlRenderer::ClearCaches() {
     meshes->Clear();

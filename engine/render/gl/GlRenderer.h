@@ -6,8 +6,9 @@
 #include "engine/render/gl/SceneView.h"
 
 namespace engine {
+class AssetStore;
 class Scene;
-}
+}  // namespace engine
 
 namespace engine::gl {
 
@@ -57,7 +58,12 @@ class GlRenderer {
     // them before the first frame that counts. A software driver builds them on first use,
     // which would otherwise stall that frame.
     void WarmUp(int width, int height, unsigned framebuffer = 0);
-    // Forgets every GL copy of the scene's meshes and textures, and every particle and trail.
+    // Frees the pixels of the store's textures marked releaseAfterUpload whose GL copy is
+    // current; cheap when nothing new was uploaded. Call it after Render with the store of the
+    // scene drawn, which then draws as before on less memory.
+    void ReleaseUploadedPixels(AssetStore& store);
+    // Forgets every GL copy of the scene's meshes and textures, and every particle and trail,
+    // except the copies of textures whose pixels were released: nothing could make those again.
     // Called by itself when it is handed another scene.
     void ClearCaches();
 

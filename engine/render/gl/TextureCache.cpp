@@ -36,11 +36,23 @@ TextureCache::TextureCache() : whiteTexture(MakeTexture()) {
     CheckGl("making the white texture");
 }
 
+namespace {
+bool Drawable(const Texture& t) {
+    return t.HasPixels() && t.width > 0 && t.height > 0 &&
+           t.pixels.size() >= static_cast<size_t>(t.width) * t.height * 4;
+}
+}  // namespace
+
 GLuint TextureCache::Get(const Texture* texture) {
-    if (!texture || !texture->HasPixels() || texture->width <= 0 || texture->height <= 0 ||
-        texture->pixels.size() < static_cast<size_t>(texture->width) * texture->height * 4)
-        return whiteTexture.get();
+    if (!texture) return whiteTexture.get();
     auto it = textures.find(texture);
+    if (!Drawable(*texture)) {
+        const bool keptCopy =
+            it != textures.end() && it->second.released && texture->releaseAfterUpload &&
+            !texture->HasPixels() && it->second.revision == texture->revision &&
+            it->second.width == texture->width && it->second.height == texture->height;
+        return keptCopy ? it->second.name.get() : whiteTexture.get();
+    }
     if (it != textures.end() && it->second.revision == texture->revision &&
         it->second.width == texture->width && it->second.height == texture->height &&
         it->second.pixels == texture->pixels.data())
@@ -52,7 +64,26 @@ GLuint TextureCache::Get(const Texture* texture) {
     e.width = texture->width;
     e.height = texture->height;
     e.pixels = texture->pixels.data();
+    e.released = false;
+    if (texture->releaseAfterUpload) uploadedReleasable = true;
     return e.name.get();
+}
+
+void TextureCache::Clear() {
+    std::erase_if(textures, [](const auto& item) { return !item.second.released; });
+}
+
+bool TextureCache::Release(const Texture& texture) {
+    if (!texture.releaseAfterUpload || !Drawable(texture)) return false;
+    auto it = textures.find(&texture);
+    if (it == textures.end()) return false;
+    Entry& e = it->second;
+    if (e.revision != texture.revision || e.width != texture.width || e.height != texture.height ||
+        e.pixels != texture.pixels.data())
+        return false;
+    e.released = true;
+    e.pixels = nullptr;
+    return true;
 }
 
 }  // namespace engine::gl

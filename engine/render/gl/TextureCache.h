@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/gl/GlHandle.h"
 
@@ -12,15 +13,24 @@ namespace engine::gl {
 
 // The GL copies of the scene's textures, as sRGB colour with mipmaps, uploaded on first use
 // and again whenever the texture's revision, size or pixel store changes. A texture without pixels
-// (the headless form) draws as plain white, so its material's colour shows. Keyed by address: Clear
-// it when the scene that owns the textures goes.
+// (the headless form) draws as plain white, so its material's colour shows, unless it gave its
+// pixels up after its upload (Released): its copy is then drawn for as long as its revision holds.
+// Keyed by address: Clear it when the scene that owns the textures goes.
 class TextureCache {
   public:
     TextureCache();
     // The GL texture to bind for a texture, or the white one for none.
     GLuint Get(const Texture* texture);
     GLuint white() const { return whiteTexture.get(); }
-    void Clear() { textures.clear(); }
+    // Forgets the copies it could make again. Those of released textures stay: nothing could
+    // make them again, and their scene may be drawn after another one.
+    void Clear();
+
+    // True when a texture marked releaseAfterUpload was uploaded since the last call.
+    bool TakeReleasable() { return std::exchange(uploadedReleasable, false); }
+    // Whether the texture may free its pixels now: it is marked so and its copy here is current.
+    // If so, its copy is kept as the released one.
+    bool Release(const Texture& texture);
 
   private:
     struct Entry {
@@ -29,9 +39,11 @@ class TextureCache {
         // Size and pixel store when uploaded: another texture at a freed one's address differs.
         int width = 0, height = 0;
         const void* pixels = nullptr;
+        bool released = false;
     };
     std::unordered_map<const Texture*, Entry> textures;
     TextureName whiteTexture;
+    bool uploadedReleasable = false;
 };
 
 }  // namespace engine::gl

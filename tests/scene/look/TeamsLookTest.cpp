@@ -9,6 +9,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/AssetStore.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "game/My_Scripts/CricketPlayerProps.h"
@@ -16,6 +18,7 @@
 #include "game/My_Scripts/ThemeManager.h"
 #include "scene/Stadium.h"
 #include "scene/look/LookAssets.h"
+#include "scene/look/Textures.h"
 
 namespace {
 
@@ -155,6 +158,36 @@ TEST(TeamsLook, EveryTwoTeamsAreToldApartByShirtOrSleeves) {
                 std::max(Distance(shirts[i], shirts[j]), Distance(sleeves[i], sleeves[j]));
             EXPECT_GT(apart, 0.2f) << b.room->teamNames[i] << " and " << b.room->teamNames[j];
         }
+}
+
+// Every launch starts in the stadium, so the street's pictures wait for the street to be shown,
+// and are then painted before the frame that shows them is drawn, as they would have been.
+TEST(TeamsLook, TheStreetIsPaintedOnceWhenFirstShown) {
+    Built b(true);
+    const auto& a =
+        *b.scene.System<engine::AssetStore>().Find<scene::look::LookAssets>("LookAssets");
+    std::vector<const engine::Texture*> street(b.room->streetTeamJerseyTexs.begin(),
+                                               b.room->streetTeamJerseyTexs.end());
+    for (const engine::Material* m : a.houseFronts) street.push_back(m->mainTexture);
+    street.push_back(a.roofTiles->mainTexture);
+    street.push_back(a.road->mainTexture);
+    street.push_back(a.dirt->mainTexture);
+    for (const engine::Texture* t : street) EXPECT_FALSE(t->HasPixels()) << t->name;
+    EXPECT_TRUE(a.grassTexture->HasPixels());
+
+    b.theme->EnableStreetMode();
+    std::vector<std::uint32_t> revisions;
+    for (const engine::Texture* t : street) {
+        EXPECT_TRUE(t->HasPixels()) << t->name;
+        revisions.push_back(t->revision);
+    }
+    engine::Texture alone("alone", scene::look::kJerseySize, scene::look::kJerseySize, false);
+    scene::look::PaintStreetClothes(alone, 0);
+    EXPECT_EQ(b.room->streetTeamJerseyTexs[0]->pixels, alone.pixels);
+
+    b.theme->EnableProMode();
+    b.theme->EnableStreetMode();
+    for (size_t i = 0; i < street.size(); ++i) EXPECT_EQ(street[i]->revision, revisions[i]);
 }
 
 TEST(TeamsLook, TheStreetReplacesTheStadiumButNotThePlay) {
