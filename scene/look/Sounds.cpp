@@ -389,7 +389,7 @@ engine::AudioClip Make(const SoundDef& d, bool synthesize) {
     Samples s = d.make();
     // Every clip is exactly as long as its silent stand-in.
     s.resize(static_cast<size_t>(SamplesFor(d.seconds)), 0.0f);
-    return engine::AudioClip(d.name, kRate, std::move(s));
+    return engine::AudioClip(d.name, kRate, s);
 }
 
 }  // namespace
@@ -502,8 +502,10 @@ bool WriteWav(const engine::AudioClip& clip, const std::string& path) {
     out.write("data", 4);
     u32(frames * 2);
     for (std::uint32_t i = 0; i < frames; ++i) {
-        const float x = i < clip.samples.size() ? std::clamp(clip.samples[i], -1.0f, 1.0f) : 0.0f;
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(x * 32767))));
+        // The clip's own 16-bit steps, as they are.
+        const float x = clip.Sample(i);
+        u16(static_cast<std::uint16_t>(
+            static_cast<std::int16_t>(std::lround(x * engine::AudioClip::kFullScale))));
     }
     return static_cast<bool>(out);
 }

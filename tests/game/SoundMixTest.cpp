@@ -35,7 +35,7 @@ TEST(EffectsMix, TwoEventsInOneFrameBothSoundInFull) {
     ASSERT_EQ(heard.size(), 12u * 800);
     float worst = 0;
     for (size_t i = 0; i < heard.size(); ++i)
-        worst = std::max(worst, std::fabs(heard[i] - bounce.samples[i] - hit.samples[i]));
+        worst = std::max(worst, std::fabs(heard[i] - bounce.Sample(i) - hit.Sample(i)));
     EXPECT_LT(worst, 1e-5f);
     // After the bounce's end only the hit goes on.
     const std::vector<float> later = mix.Frames(17, 3);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -133,9 +135,25 @@ TEST_F(SourceFixture, DestroyedSourceTakesItsVoicesWithIt) {
     scene.Step(kFrame);  // a dangling voice would be read here
 }
 
+// Clips keep 16-bit steps: as fine as the output, with what lies past full scale clipped and
+// what is not a number silenced, so a bad synthesis cannot poison the mix.
+TEST(AudioClipLength, SamplesKeepSixteenBitStepsAndStayWithinFullScale) {
+    const AudioClip clip("steps", 48000, {0.25f, -0.5f, 1.5f, -2.0f, std::nanf(""), 1e-6f});
+    ASSERT_EQ(clip.frames(), 6u);
+    EXPECT_NEAR(clip.Sample(0), 0.25f, 0.5f / AudioClip::kFullScale);
+    EXPECT_NEAR(clip.Sample(1), -0.5f, 0.5f / AudioClip::kFullScale);
+    EXPECT_EQ(clip.Sample(2), 32767 / AudioClip::kFullScale);
+    EXPECT_EQ(clip.Sample(3), -1.0f);
+    EXPECT_EQ(clip.Sample(4), 0.0f);
+    EXPECT_EQ(clip.Sample(5), 0.0f);
+    EXPECT_EQ(clip.Sample(6), 0.0f);
+    EXPECT_NEAR(clip.SampleAt(0.5), (clip.Sample(0) + clip.Sample(1)) / 2, 1e-6f);
+    EXPECT_EQ(clip.Samples().size(), 6u);
+}
+
 TEST(AudioClipLength, SilentClipsKeepTimeWithoutSamples) {
     const AudioClip music = AudioClip::Silent("menuBgm", 120, 44100);
-    EXPECT_TRUE(music.samples.empty());
+    EXPECT_FALSE(music.HasSamples());
     EXPECT_EQ(music.frames(), 120u * 44100u);
     EXPECT_FLOAT_EQ(music.length(), 120);
     EXPECT_FLOAT_EQ(Constant("c", 0.5f, 1, 22050).length(), 0.5f);
@@ -172,11 +190,11 @@ TEST(AudioMixing, VoicesAreSummedWithTheirVolumesIntoBothChannels) {
 TEST(AudioMixing, ClipsAtOtherRatesAreResampled) {
     Scene scene;
     auto& source = scene.CreateObject("s").AddComponent<AudioSource>();
-    const AudioClip ramp("ramp", 24000, {0.0f, 1.0f, 0.0f, -1.0f});
+    const AudioClip ramp("ramp", 24000, {0.0f, 0.5f, 0.0f, -0.5f});
     source.PlayOneShot(&ramp);
     std::vector<float> out(20, 0.0f);
     scene.System<AudioMixer>().MixInto(out.data(), 10);
-    const float expectedLeft[] = {0, 0.5f, 1, 0.5f, 0, -0.5f, -1, -0.5f, 0, 0};
+    const float expectedLeft[] = {0, 0.25f, 0.5f, 0.25f, 0, -0.25f, -0.5f, -0.25f, 0, 0};
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_FLOAT_EQ(out[2 * i], expectedLeft[i]);

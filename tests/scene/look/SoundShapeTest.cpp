@@ -34,9 +34,9 @@ struct Shape {
 std::vector<float> Envelope(const engine::AudioClip& c) {
     const size_t hop = static_cast<size_t>(c.sampleRate / 200);
     std::vector<float> e;
-    for (size_t i = 0; i + hop <= c.samples.size(); i += hop) {
+    for (size_t i = 0; i + hop <= c.frames(); i += hop) {
         double sum = 0;
-        for (size_t k = i; k < i + hop; ++k) sum += c.samples[k] * c.samples[k];
+        for (size_t k = i; k < i + hop; ++k) sum += c.Sample(k) * c.Sample(k);
         e.push_back(static_cast<float>(std::sqrt(sum / hop)));
     }
     return e;
@@ -68,7 +68,7 @@ void Fft(std::vector<std::complex<double>>& a) {
 std::vector<double> Spectrum(const engine::AudioClip& c) {
     const size_t n = 4096;
     std::vector<double> power(n / 2, 0);
-    std::vector<float> s = c.samples;
+    std::vector<float> s = c.Samples();
     if (s.size() < n) s.resize(n, 0);
     for (size_t start = 0; start + n <= s.size(); start += n / 2) {
         std::vector<std::complex<double>> a(n);
@@ -82,7 +82,7 @@ std::vector<double> Spectrum(const engine::AudioClip& c) {
 
 Shape Measure(const engine::AudioClip& c) {
     Shape sh;
-    for (const float x : c.samples) sh.peak = std::max(sh.peak, std::fabs(x));
+    for (const float x : c.Samples()) sh.peak = std::max(sh.peak, std::fabs(x));
     const std::vector<float> e = Envelope(c);
     const float loudest = *std::max_element(e.begin(), e.end());
     const auto top = std::find_if(e.begin(), e.end(), [&](float v) { return v >= 0.9f * loudest; });
@@ -132,11 +132,11 @@ TEST(SoundShape, EverySoundIsAudibleCleanAndAsLongAsItsSilentStandIn) {
         SCOPED_TRACE(name);
         const engine::AudioClip c = SynthesizeSound(name);
         MaybeWrite(c);
-        ASSERT_FALSE(c.samples.empty());
+        ASSERT_TRUE(c.HasSamples());
         const Shape s = Measure(c);
         EXPECT_GE(s.peak, 0.25f);
         EXPECT_LE(s.peak, 0.95f);  // headroom: several play at once
-        for (const float x : c.samples) ASSERT_TRUE(std::isfinite(x));
+        for (const float x : c.Samples()) ASSERT_TRUE(std::isfinite(x));
     }
 }
 
@@ -210,10 +210,11 @@ TEST(SoundShape, ApplauseIsBroadbandAndLong) {
 // the "wow" rises.
 TEST(SoundShape, CrowdVoicesAreLongAndPitchedAndMoveTheRightWay) {
     auto centroidOf = [](const engine::AudioClip& c, float from, float to) {
+        const std::vector<float> all = c.Samples();
         engine::AudioClip part(
             c.name, c.sampleRate,
-            std::vector<float>(c.samples.begin() + static_cast<long>(from * c.sampleRate),
-                               c.samples.begin() + static_cast<long>(to * c.sampleRate)));
+            std::vector<float>(all.begin() + static_cast<long>(from * c.sampleRate),
+                               all.begin() + static_cast<long>(to * c.sampleRate)));
         return Measure(part).centroid;
     };
     for (const char* name : {"CrowdOhh_01", "CrowdOhh_02", "CrowdWow"}) {
@@ -241,10 +242,10 @@ TEST(SoundShape, ConfettiPopsThenCrackles) {
 TEST(SoundShape, MenuMusicLoopsWithoutASeam) {
     const engine::AudioClip m = SynthesizeSound("MenuMusic");
     EXPECT_GE(m.length(), 6.0f);
-    const float jump = std::fabs(m.samples.front() - m.samples.back());
+    const float jump = std::fabs(m.Sample(0) - m.Sample(m.frames() - 1));
     float typicalStep = 0;
-    for (size_t i = 1; i < m.samples.size(); ++i)
-        typicalStep = std::max(typicalStep, std::fabs(m.samples[i] - m.samples[i - 1]));
+    for (size_t i = 1; i < m.frames(); ++i)
+        typicalStep = std::max(typicalStep, std::fabs(m.Sample(i) - m.Sample(i - 1)));
     EXPECT_LT(jump, typicalStep);
     // Loud and quiet moments come round every beat (the kick and the snare).
     const std::vector<float> e = Envelope(m);
@@ -259,7 +260,7 @@ TEST(SoundShape, HeadlessScenesGetSilencesOfTheSameLengths) {
     scene::look::PrepareLook(scene, {false});
     const scene::look::GameSounds& g = scene::look::PrepareSounds(scene);
     ASSERT_EQ(g.batHits.size(), 3u);
-    EXPECT_TRUE(g.batHits[0]->samples.empty());
+    EXPECT_FALSE(g.batHits[0]->HasSamples());
     EXPECT_FLOAT_EQ(g.batHits[0]->length(), SynthesizeSound("BatHit_01").length());
     EXPECT_FLOAT_EQ(g.applause[1]->length(), SynthesizeSound("Applause_02").length());
 }
@@ -287,9 +288,9 @@ TEST(SoundShape, TheMurmurLoopsAndRisesAndFalls) {
     const engine::AudioClip m = SynthesizeSound("MatchAmbience");
     EXPECT_GE(m.length(), 4.0f);
     float largestStep = 0;
-    for (size_t i = 1; i < m.samples.size(); ++i)
-        largestStep = std::max(largestStep, std::fabs(m.samples[i] - m.samples[i - 1]));
-    EXPECT_LT(std::fabs(m.samples.front() - m.samples.back()), largestStep);
+    for (size_t i = 1; i < m.frames(); ++i)
+        largestStep = std::max(largestStep, std::fabs(m.Sample(i) - m.Sample(i - 1)));
+    EXPECT_LT(std::fabs(m.Sample(0) - m.Sample(m.frames() - 1)), largestStep);
     const std::vector<float> e = Envelope(m);
     std::vector<float> halves;
     for (size_t i = 0; i + 100 <= e.size(); i += 100) {
@@ -315,10 +316,10 @@ TEST(SoundShape, EveryEventHasThreeOrMoreDistinctTakes) {
     for (const auto* takes : events) {
         ASSERT_GE(takes->size(), 3u);
         for (size_t a = 0; a < takes->size(); ++a) {
-            ASSERT_FALSE((*takes)[a]->samples.empty()) << (*takes)[a]->name;
+            ASSERT_TRUE((*takes)[a]->HasSamples()) << (*takes)[a]->name;
             for (size_t b = a + 1; b < takes->size(); ++b) {
-                const auto& x = (*takes)[a]->samples;
-                const auto& y = (*takes)[b]->samples;
+                const std::vector<float> x = (*takes)[a]->Samples();
+                const std::vector<float> y = (*takes)[b]->Samples();
                 double diff = 0, energy = 0;
                 for (size_t i = 0; i < std::min(x.size(), y.size()); ++i) {
                     diff += (x[i] - y[i]) * (x[i] - y[i]);
