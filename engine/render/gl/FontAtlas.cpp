@@ -2,10 +2,13 @@
 
 #include <stb_truetype.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/render/gl/GlError.h"
@@ -24,17 +27,46 @@ std::uint64_t Key(int face, int size, char32_t cp) {
 }
 }  // namespace
 
+// A font file mapped read-only: the system shares its pages, and only the tables and glyphs
+// read are ever brought in.
+class MappedFile {
+  public:
+    explicit MappedFile(const char* path) {
+        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* at =
+                ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (at != MAP_FAILED) {
+                bytes = static_cast<const unsigned char*>(at);
+                length = static_cast<size_t>(st.st_size);
+            }
+        }
+        ::close(fd);
+    }
+    ~MappedFile() {
+        if (bytes) ::munmap(const_cast<unsigned char*>(bytes), length);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    const unsigned char* data() const { return bytes; }
+
+  private:
+    const unsigned char* bytes = nullptr;
+    size_t length = 0;
+};
+
 struct FontAtlas::FaceData {
-    std::vector<unsigned char> file;
+    explicit FaceData(const char* path) : file(path) {}
+    MappedFile file;
     stbtt_fontinfo info{};
 };
 
-FontAtlas::FontAtlas() : pixels(static_cast<size_t>(kSize) * kSize, 0), atlas(MakeTexture()) {
+FontAtlas::FontAtlas() : atlas(MakeTexture()) {
     for (const char* path : kFontFiles) {
-        auto face = std::make_unique<FaceData>();
-        std::ifstream in(path, std::ios::binary);
-        face->file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (face->file.empty() ||
+        auto face = std::make_unique<FaceData>(path);
+        if (!face->file.data() ||
             !stbtt_InitFont(&face->info, face->file.data(),
                             stbtt_GetFontOffsetForIndex(face->file.data(), 0))) {
             Log::Error(std::string("Render: cannot read the font ") + path +
@@ -91,11 +123,10 @@ bool FontAtlas::Pack(int w, int h, int& x, int& y) {
 
 void FontAtlas::Restart() {
     glyphs.clear();
-    std::fill(pixels.begin(), pixels.end(), 0);
+    pending.clear();
     shelfX = shelfY = 1;
     shelfHeight = 0;
-    dirtyFrom = 0;
-    dirtyTo = kSize;
+    clearFirst = true;
     wasReset = true;
 }
 
@@ -123,26 +154,32 @@ const Glyph* FontAtlas::Get(Face face, int px, char32_t cp) {
             if (!Pack(w, h, ax, ay)) return nullptr;
         }
         // stb rasterises top row first; the atlas is stored as drawn, and uvs flip it.
-        stbtt_MakeGlyphBitmap(&f->info, &pixels[static_cast<size_t>(ay) * kSize + ax], w, h, kSize,
-                              s, s, glyphIndex);
+        PendingGlyph& p = pending.emplace_back();
+        p = {ax, ay, w, h, std::vector<std::uint8_t>(static_cast<size_t>(w) * h, 0)};
+        stbtt_MakeGlyphBitmap(&f->info, p.coverage.data(), w, h, w, s, s, glyphIndex);
         g.uvMin = Vec2(static_cast<float>(ax) / kSize, static_cast<float>(ay + h) / kSize);
         g.uvMax = Vec2(static_cast<float>(ax + w) / kSize, static_cast<float>(ay) / kSize);
         g.offset = Vec2(static_cast<float>(x0), static_cast<float>(-y1));
         g.size = Vec2(static_cast<float>(w), static_cast<float>(h));
-        dirtyFrom = std::min(dirtyFrom, ay);
-        dirtyTo = std::max(dirtyTo, ay + h);
     }
     return &glyphs.emplace(key, g).first->second;
 }
 
 void FontAtlas::Upload() {
-    if (dirtyFrom >= dirtyTo) return;
+    if (!clearFirst && pending.empty()) return;
     glBindTexture(GL_TEXTURE_2D, atlas.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyFrom, kSize, dirtyTo - dirtyFrom, GL_RED,
-                    GL_UNSIGNED_BYTE, &pixels[static_cast<size_t>(dirtyFrom) * kSize]);
-    dirtyFrom = kSize;
-    dirtyTo = 0;
+    if (clearFirst) {
+        // Linear filtering reads the gap around each glyph, so the gaps must be empty.
+        const std::vector<std::uint8_t> empty(static_cast<size_t>(kSize) * kSize, 0);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSize, kSize, GL_RED, GL_UNSIGNED_BYTE,
+                        empty.data());
+        clearFirst = false;
+    }
+    for (const PendingGlyph& p : pending)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.width, p.height, GL_RED, GL_UNSIGNED_BYTE,
+                        p.coverage.data());
+    pending.clear();
 }
 
 bool FontAtlas::TakeReset() {

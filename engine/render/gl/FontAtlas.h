@@ -56,16 +56,23 @@ class FontAtlas {
 
   private:
     struct FaceData;
+    // A glyph's coverage waiting for the next Upload, top row first.
+    struct PendingGlyph {
+        int x = 0, y = 0, width = 0, height = 0;
+        std::vector<std::uint8_t> coverage;
+    };
     bool Pack(int w, int h, int& x, int& y);
     void Restart();
 
     std::vector<std::unique_ptr<FaceData>> faces;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
-    std::vector<std::uint8_t> pixels;
+    // Only the GL texture holds the atlas; new glyphs wait here for their upload.
+    std::vector<PendingGlyph> pending;
     TextureName atlas;
     int shelfX = 1, shelfY = 1, shelfHeight = 0;
-    // Rows written since the last upload (a new glyph uploads only its rows).
-    int dirtyFrom = 0, dirtyTo = kSize;
+    // The texture is to be emptied before the pending glyphs go in (at the start and after a
+    // restart).
+    bool clearFirst = true;
     bool wasReset = false;
 };
 

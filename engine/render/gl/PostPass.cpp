@@ -34,7 +34,6 @@ PostPass::PostPass()
     : ambient("ambient occlusion", shaders::kFullScreenVertex, shaders::kAmbientOcclusionFragment),
       blur("ambient occlusion blur", shaders::kFullScreenVertex, shaders::kBlurFragment),
       darken("ambient occlusion darken", shaders::kFullScreenVertex, shaders::kDarkenFragment),
-      composite("composite", shaders::kFullScreenVertex, shaders::kCompositeFragment),
       emptyLayout(MakeVertexArray()) {
     ambient.Use();
     ambient.Set("uDepth", 0);
@@ -42,9 +41,6 @@ PostPass::PostPass()
     blur.Set("uSource", 0);
     darken.Use();
     darken.Set("uOcclusion", 0);
-    composite.Use();
-    composite.Set("uScene", 0);
-    composite.Set("uOcclusion", 1);
 }
 
 void PostPass::DrawFullScreen() const {
@@ -120,9 +116,16 @@ void PostPass::Composite(const RenderTarget& scene, GLuint occlusion, bool decod
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    composite.Use();
-    composite.Set("uUseOcclusion", occlusion ? 1 : 0);
-    composite.Set("uDecodeSrgb", decodeSrgb ? 1 : 0);
+    if (!composite) {
+        composite = std::make_unique<ShaderProgram>("composite", shaders::kFullScreenVertex,
+                                                    shaders::kCompositeFragment);
+        composite->Use();
+        composite->Set("uScene", 0);
+        composite->Set("uOcclusion", 1);
+    }
+    composite->Use();
+    composite->Set("uUseOcclusion", occlusion ? 1 : 0);
+    composite->Set("uDecodeSrgb", decodeSrgb ? 1 : 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, occlusion);
     glActiveTexture(GL_TEXTURE0);

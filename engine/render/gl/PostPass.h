@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/ShaderProgram.h"
 
@@ -40,7 +42,8 @@ class PostPass {
     ShaderProgram ambient;
     ShaderProgram blur;
     ShaderProgram darken;
-    ShaderProgram composite;
+    // Made on first use: only a driver that cannot copy the output's depth needs it.
+    std::unique_ptr<ShaderProgram> composite;
     VertexArray emptyLayout;
     RenderTarget raw{"ambient occlusion", TargetKind::Occlusion};
     RenderTarget smooth{"ambient occlusion blur", TargetKind::Occlusion};
