@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlError.h"
+#include "engine/render/gl/MipChain.h"
 
 namespace engine::gl {
 namespace {
@@ -15,7 +16,10 @@ void Upload(const Texture& t, GLuint name) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (t.filter == TextureFilter::Linear) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        GLint level = 1;
+        for (const MipLevel& m : SrgbMipChain(t.pixels.data(), t.width, t.height))
+            glTexImage2D(GL_TEXTURE_2D, level++, GL_SRGB8_ALPHA8, m.width, m.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, m.rgba.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     } else {

@@ -53,10 +53,6 @@ void GlRenderer::WarmUp(int width, int height, unsigned framebuffer) {
     const Mesh& square = assets.Add<Mesh>(Square());
     auto& picture = assets.Add<Texture>("WarmUpPicture", 4, 4);
     picture.Fill(Color{0.5f, 0.6f, 0.7f, 1});
-    // The driver builds its mipmap program for a picture whose side is not a power of two
-    // (like the pitch strip, 1536 texels long) apart from the one for powers of two.
-    auto& strip = assets.Add<Texture>("WarmUpStrip", 4, 12);
-    strip.Fill(Color{0.6f, 0.5f, 0.4f, 1});
     auto& lit = assets.Add<Material>("Lit");
     lit.mainTexture = &picture;
     auto& plain = assets.Add<Material>("Plain");
@@ -68,9 +64,6 @@ void GlRenderer::WarmUp(int width, int height, unsigned framebuffer) {
     glass.color.a = 0.5f;
     Show(scene, "Ground", square, lit, Vec3(0, 0, 0));
     Show(scene, "Block", square, plain, Vec3(0, 0.5f, 0));
-    auto& striped = assets.Add<Material>("Striped");
-    striped.mainTexture = &strip;
-    Show(scene, "Strip", square, striped, Vec3(2, 0, 0));
     Show(scene, "Sky", square, unlit, Vec3(0, 3, 2));
     Show(scene, "Pane", square, glass, Vec3(0, 1, 0));
     // Far beyond the sun's shadow map: the lit program for surfaces out of its reach.

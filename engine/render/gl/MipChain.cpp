@@ -1,0 +1,93 @@
+#include "engine/render/gl/MipChain.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine::gl {
+namespace {
+
+// sRGB bytes in linear light, exactly.
+const std::array<float, 256>& DecodeTable() {
+    static const std::array<float, 256> table = [] {
+        std::array<float, 256> t{};
+        for (int i = 0; i < 256; ++i) {
+            const double c = i / 255.0;
+            t[static_cast<size_t>(i)] =
+                static_cast<float>(c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return t;
+    }();
+    return table;
+}
+
+std::uint8_t EncodeSrgb(float linear) {
+    const double l = std::clamp(static_cast<double>(linear), 0.0, 1.0);
+    const double c = l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1 / 2.4) - 0.055;
+    return static_cast<std::uint8_t>(std::lround(c * 255.0));
+}
+
+std::uint8_t EncodeUnorm(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// Where the centre of texel i of a level n wide falls in the level w wide above it, as the
+// two texels it lies between and the weight of the second.
+struct Tap {
+    int first = 0;
+    int second = 0;
+    float weight = 0;
+};
+Tap TapFor(int i, int n, int w) {
+    const double at = (i + 0.5) * w / n - 0.5;
+    const int first = std::clamp(static_cast<int>(std::floor(at)), 0, w - 1);
+    return {first, std::min(first + 1, w - 1), static_cast<float>(at - std::floor(at))};
+}
+
+}  // namespace
+
+std::vector<MipLevel> SrgbMipChain(const std::uint8_t* rgba, int width, int height) {
+    std::vector<MipLevel> levels;
+    if (!rgba || width <= 0 || height <= 0) return levels;
+    // The level above as the driver reads it: its stored bytes, in linear light (alpha as it is).
+    std::vector<float> above;
+    const auto read = [&above](const std::uint8_t* bytes, size_t count) {
+        const auto& decode = DecodeTable();
+        above.resize(count);
+        for (size_t i = 0; i < count; ++i)
+            above[i] = i % 4 == 3 ? bytes[i] / 255.0f : decode[bytes[i]];
+    };
+    read(rgba, static_cast<size_t>(width) * height * 4);
+    int w = width, h = height;
+    while (w > 1 || h > 1) {
+        const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+        MipLevel level{nw, nh, std::vector<std::uint8_t>(static_cast<size_t>(nw) * nh * 4)};
+        for (int y = 0; y < nh; ++y) {
+            const Tap ty = TapFor(y, nh, h);
+            for (int x = 0; x < nw; ++x) {
+                const Tap tx = TapFor(x, nw, w);
+                const auto at = [&](int sx, int sy, int k) {
+                    return above[(static_cast<size_t>(sy) * w + sx) * 4 + k];
+                };
+                for (int k = 0; k < 4; ++k) {
+                    const float top =
+                        at(tx.first, ty.first, k) +
+                        (at(tx.second, ty.first, k) - at(tx.first, ty.first, k)) * tx.weight;
+                    const float bottom =
+                        at(tx.first, ty.second, k) +
+                        (at(tx.second, ty.second, k) - at(tx.first, ty.second, k)) * tx.weight;
+                    const float v = top + (bottom - top) * ty.weight;
+                    const size_t i = (static_cast<size_t>(y) * nw + x) * 4 + k;
+                    level.rgba[i] = k == 3 ? EncodeUnorm(v) : EncodeSrgb(v);
+                }
+            }
+        }
+        read(level.rgba.data(), level.rgba.size());
+        levels.push_back(std::move(level));
+        w = nw;
+        h = nh;
+    }
+    return levels;
+}
+
+}  // namespace engine::gl
