@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -210,19 +211,31 @@ bool WatchAgain(const Options& options, GameSession& original, engine::sdl::Wind
     return closed;
 }
 
+// The game's session, built on a thread of its own from the process's start: the stadium and
+// its paintings take as long as the window, the driver and its shaders, and the two share
+// nothing.
+class SessionBuilder {
+  public:
+    explicit SessionBuilder(const Options& options)
+        : thread([this, options] { session = std::make_unique<GameSession>(options); }) {}
+    std::unique_ptr<GameSession> Take() {
+        if (thread.joinable()) thread.join();
+        return std::move(session);
+    }
+
+  private:
+    std::unique_ptr<GameSession> session;
+    std::jthread thread;
+};
+
 int PlayInWindow(const Options& options, engine::sdl::Window& window,
-                 engine::gl::GlRenderer& renderer) {
+                 engine::gl::GlRenderer& renderer, SessionBuilder& builder) {
     const bool timed = !options.frameTimesPath.empty();
     // A timed run plays the same fixed frames as fast as it can, so runs compare.
     std::unique_ptr<engine::sdl::SdlAudioOutput> audio =
         timed ? nullptr : engine::sdl::SdlAudioOutput::Open();
-    // The stadium is built on a thread of its own while the driver builds its shaders here:
-    // the two are the slow part of the start, and they share nothing.
-    std::unique_ptr<GameSession> built;
-    {
-        std::jthread builder([&] { built = std::make_unique<GameSession>(options); });
-        renderer.WarmUp(window.pixelWidth(), window.pixelHeight());
-    }
+    renderer.WarmUp(window.pixelWidth(), window.pixelHeight());
+    const std::unique_ptr<GameSession> built = builder.Take();
     GameSession& session = *built;
     if (!session.error().empty()) {
         std::fprintf(stderr, "%s\n", session.error().c_str());
@@ -325,6 +338,8 @@ int RunWindowed(const Options& commandLine) {
     const bool offscreen = !options.screenshots.empty() || kitsPicture;
     settings.hidden = offscreen;
     settings.vsync = !offscreen && options.frameTimesPath.empty();
+    std::optional<SessionBuilder> builder;
+    if (!offscreen) builder.emplace(options);
     std::string error;
     const std::unique_ptr<engine::sdl::Window> window = engine::sdl::Window::Open(settings, error);
     if (!window) {
@@ -336,7 +351,7 @@ int RunWindowed(const Options& commandLine) {
         engine::gl::GlRenderer renderer;
         if (kitsPicture) return SaveKitsPicture(options, renderer);
         return offscreen ? TakeScreenshots(options, renderer)
-                         : PlayInWindow(options, *window, renderer);
+                         : PlayInWindow(options, *window, renderer, *builder);
     } catch (const engine::gl::GlFailure& failure) {
         std::fprintf(stderr, "crease: the renderer stopped: %s\n", failure.what());
         return 1;
