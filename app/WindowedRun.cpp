@@ -242,6 +242,7 @@ int PlayInWindow(const Options& options, engine::sdl::Window& window,
         return 2;
     }
     engine::Scene& scene = session.scene();
+    renderer.UploadPaintings(scene.System<engine::AssetStore>());
     StopTheGuard(scene, options.ambientOcclusion);
     scene.System<engine::AudioMixer>().SetOutput(audio.get());
     scene.input.SetScreenSize(window.pixelWidth(), window.pixelHeight());

@@ -250,6 +250,27 @@ TEST_F(GlTest, APaintingThatGaveUpItsPixelsIsStillDrawnAndRepaintsWhenWritten) {
     EXPECT_GT(repainted.DifferenceFrom(first), 0.0);
 }
 
+// Before the first frame the paintings go up one by one, each freed as its copy is made.
+TEST_F(GlTest, PaintingsUploadedBeforeTheFirstFrameAreDrawnFromTheirCopies) {
+    TestWorld world({0, 0, -3}, {0, 0, 0});
+    auto& store = world.scene.System<engine::AssetStore>();
+    auto& painting = store.Add<engine::Texture>("painting", 4, 4);
+    painting.Fill(Color{1, 0, 0, 1});
+    painting.releaseAfterUpload = true;
+    auto& kept = store.Add<engine::Texture>("kept", 4, 4);
+    kept.Fill(Color{0, 0, 1, 1});
+    scene::look::MeshBuilder quad;
+    quad.Quad(Vec3(-2, -2, 0), Vec3(-2, 2, 0), Vec3(2, 2, 0), Vec3(2, -2, 0));
+    auto& card = world.MaterialOf("card", {1, 1, 1, 1}, engine::Shading::Unlit);
+    card.mainTexture = &painting;
+    world.Add("Card", world.MeshOf(quad, "card"), card);
+    world.Settle();
+    renderer().UploadPaintings(store);
+    EXPECT_FALSE(painting.HasPixels());
+    EXPECT_TRUE(kept.HasPixels());
+    EXPECT_TRUE(IsRed(Draw(world.scene).Mean(150, 80, 170, 100)));
+}
+
 TEST_F(GlTest, HiddenObjectsAndDisabledRenderersDrawNothing) {
     TestWorld world;
     world.Ground();

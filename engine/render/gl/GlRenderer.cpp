@@ -62,6 +62,14 @@ void GlRenderer::ReleaseUploadedPixels(AssetStore& store) {
         if (textures->Release(*t)) t->ReleasePixels();
 }
 
+void GlRenderer::UploadPaintings(AssetStore& store) {
+    for (Texture* t : store.All<Texture>()) {
+        if (!t->releaseAfterUpload || !t->HasPixels()) continue;
+        textures->Get(t);
+        if (textures->Release(*t)) t->ReleasePixels();
+    }
+}
+
 void GlRenderer::ClearCaches() {
     meshes->Clear();
     textures->Clear();

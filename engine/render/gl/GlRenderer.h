@@ -62,6 +62,10 @@ class GlRenderer {
     // current; cheap when nothing new was uploaded. Call it after Render with the store of the
     // scene drawn, which then draws as before on less memory.
     void ReleaseUploadedPixels(AssetStore& store);
+    // Uploads every texture of the store marked releaseAfterUpload that has pixels, freeing
+    // each one's pixels as soon as its copy is made: before the first frame, so that the
+    // paintings and their copies are never all held at once.
+    void UploadPaintings(AssetStore& store);
     // Forgets every GL copy of the scene's meshes and textures, and every particle and trail,
     // except the copies of textures whose pixels were released: nothing could make those again.
     // Called by itself when it is handed another scene.

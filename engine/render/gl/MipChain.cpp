@@ -49,15 +49,10 @@ Tap TapFor(int i, int n, int w) {
 std::vector<MipLevel> SrgbMipChain(const std::uint8_t* rgba, int width, int height) {
     std::vector<MipLevel> levels;
     if (!rgba || width <= 0 || height <= 0) return levels;
-    // The level above as the driver reads it: its stored bytes, in linear light (alpha as it is).
-    std::vector<float> above;
-    const auto read = [&above](const std::uint8_t* bytes, size_t count) {
-        const auto& decode = DecodeTable();
-        above.resize(count);
-        for (size_t i = 0; i < count; ++i)
-            above[i] = i % 4 == 3 ? bytes[i] / 255.0f : decode[bytes[i]];
-    };
-    read(rgba, static_cast<size_t>(width) * height * 4);
+    levels.reserve(32);
+    const auto& decode = DecodeTable();
+    // The level above as the driver reads it: its stored bytes, colour in linear light.
+    const std::uint8_t* above = rgba;
     int w = width, h = height;
     while (w > 1 || h > 1) {
         const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
@@ -67,7 +62,8 @@ std::vector<MipLevel> SrgbMipChain(const std::uint8_t* rgba, int width, int heig
             for (int x = 0; x < nw; ++x) {
                 const Tap tx = TapFor(x, nw, w);
                 const auto at = [&](int sx, int sy, int k) {
-                    return above[(static_cast<size_t>(sy) * w + sx) * 4 + k];
+                    const std::uint8_t b = above[(static_cast<size_t>(sy) * w + sx) * 4 + k];
+                    return k == 3 ? b / 255.0f : decode[b];
                 };
                 for (int k = 0; k < 4; ++k) {
                     const float top =
@@ -82,8 +78,8 @@ std::vector<MipLevel> SrgbMipChain(const std::uint8_t* rgba, int width, int heig
                 }
             }
         }
-        read(level.rgba.data(), level.rgba.size());
         levels.push_back(std::move(level));
+        above = levels.back().rgba.data();
         w = nw;
         h = nh;
     }

@@ -1,5 +1,7 @@
 #include "engine/render/gl/TextureCache.h"
 
+#include <vector>
+
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlError.h"
 #include "engine/render/gl/MipChain.h"
@@ -7,19 +9,24 @@
 namespace engine::gl {
 namespace {
 
+// Into a texture name of its own: the storage of every level is made at once, for good.
 void Upload(const Texture& t, GLuint name) {
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 t.pixels.data());
+    const bool mipmapped = t.filter == TextureFilter::Linear;
+    std::vector<MipLevel> levels;
+    if (mipmapped) levels = SrgbMipChain(t.pixels.data(), t.width, t.height);
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()) + 1, GL_SRGB8_ALPHA8, t.width,
+                   t.height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    t.pixels.data());
+    for (GLint level = 1; const MipLevel& m : levels)
+        glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, m.width, m.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        m.rgba.data());
     const GLint wrap = t.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    if (t.filter == TextureFilter::Linear) {
-        GLint level = 1;
-        for (const MipLevel& m : SrgbMipChain(t.pixels.data(), t.width, t.height))
-            glTexImage2D(GL_TEXTURE_2D, level++, GL_SRGB8_ALPHA8, m.width, m.height, 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, m.rgba.data());
+    if (mipmapped) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     } else {
@@ -61,9 +68,10 @@ GLuint TextureCache::Get(const Texture* texture) {
         it->second.width == texture->width && it->second.height == texture->height &&
         it->second.pixels == texture->pixels.data())
         return it->second.name.get();
-    if (it == textures.end()) it = textures.emplace(texture, Entry{MakeTexture()}).first;
-    Upload(*texture, it->second.name.get());
+    if (it == textures.end()) it = textures.emplace(texture, Entry{}).first;
     Entry& e = it->second;
+    e.name = MakeTexture();
+    Upload(*texture, e.name.get());
     e.revision = texture->revision;
     e.width = texture->width;
     e.height = texture->height;
