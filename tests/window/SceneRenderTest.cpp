@@ -206,16 +206,26 @@ TEST_F(GlTest, TextureOffsetAndTilingMoveThePicture) {
     EXPECT_NE(IsRed(tiled.Mean(76, 85, 80, 95)), IsRed(tiled.Mean(118, 85, 122, 95)));
 }
 
-// A painting nothing reads back lives on in the renderer's copy alone, also after the renderer
-// was handed another scene; a texture not marked so keeps its pixels.
-TEST_F(GlTest, APaintingThatGaveUpItsPixelsIsStillDrawnAndRepaintsWhenWritten) {
-    TestWorld world({0, 0, -3}, {0, 0, 0});
-    auto& store = world.scene.System<engine::AssetStore>();
+// A red painting marked to give its pixels up once uploaded, and a blue picture that keeps them.
+struct PaintingAndKept {
+    engine::Texture& painting;
+    engine::Texture& kept;
+};
+PaintingAndKept AddPaintingAndKept(engine::AssetStore& store) {
     auto& painting = store.Add<engine::Texture>("painting", 4, 4);
     painting.Fill(Color{1, 0, 0, 1});
     painting.releaseAfterUpload = true;
     auto& kept = store.Add<engine::Texture>("kept", 4, 4);
     kept.Fill(Color{0, 0, 1, 1});
+    return {painting, kept};
+}
+
+// A painting nothing reads back lives on in the renderer's copy alone, also after the renderer
+// was handed another scene; a texture not marked so keeps its pixels.
+TEST_F(GlTest, APaintingThatGaveUpItsPixelsIsStillDrawnAndRepaintsWhenWritten) {
+    TestWorld world({0, 0, -3}, {0, 0, 0});
+    auto& store = world.scene.System<engine::AssetStore>();
+    auto [painting, kept] = AddPaintingAndKept(store);
     scene::look::MeshBuilder left, right;
     left.Quad(Vec3(-2, -2, 0), Vec3(-2, 2, 0), Vec3(0, 2, 0), Vec3(0, -2, 0));
     right.Quad(Vec3(0, -2, 0), Vec3(0, 2, 0), Vec3(2, 2, 0), Vec3(2, -2, 0));
@@ -254,11 +264,7 @@ TEST_F(GlTest, APaintingThatGaveUpItsPixelsIsStillDrawnAndRepaintsWhenWritten) {
 TEST_F(GlTest, PaintingsUploadedBeforeTheFirstFrameAreDrawnFromTheirCopies) {
     TestWorld world({0, 0, -3}, {0, 0, 0});
     auto& store = world.scene.System<engine::AssetStore>();
-    auto& painting = store.Add<engine::Texture>("painting", 4, 4);
-    painting.Fill(Color{1, 0, 0, 1});
-    painting.releaseAfterUpload = true;
-    auto& kept = store.Add<engine::Texture>("kept", 4, 4);
-    kept.Fill(Color{0, 0, 1, 1});
+    auto [painting, kept] = AddPaintingAndKept(store);
     scene::look::MeshBuilder quad;
     quad.Quad(Vec3(-2, -2, 0), Vec3(-2, 2, 0), Vec3(2, 2, 0), Vec3(2, -2, 0));
     auto& card = world.MaterialOf("card", {1, 1, 1, 1}, engine::Shading::Unlit);
