@@ -40,26 +40,6 @@ Vec3 Direction(const Mat4& m, const Vec3& v) {
     return glm::normalize(Vec3(m * engine::Vec4(v, 0)));
 }
 
-const engine::Mesh& Keep(engine::Scene& scene, engine::Mesh mesh) {
-    return scene.System<engine::AssetStore>().Add<engine::Mesh>(std::move(mesh));
-}
-
-void Show(engine::Scene& scene, engine::GameObject& parent, const char* name, engine::Mesh mesh,
-          engine::Material* material, bool castShadows = true) {
-    auto& go = scene.CreateObject(name, &parent.transform);
-    go.transform.SetPosition(field::kGroundCentre);
-    auto& r = go.AddComponent<engine::MeshRenderer>();
-    r.mesh = &Keep(scene, std::move(mesh));
-    r.sharedMaterial = material;
-    r.castShadows = castShadows;
-}
-
-void Show(engine::Scene& scene, engine::GameObject& parent, const char* name, MeshBuilder& b,
-          engine::Material* material, bool castShadows = true) {
-    if (b.vertexCount() == 0) return;
-    Show(scene, parent, name, b.Build(std::string("Street") + name), material, castShadows);
-}
-
 // The open ground: broad patches of worn grass and darker, trodden earth, too large for the
 // tiled texture to show.
 engine::Mesh Ground(MeshBuilder& b) {
@@ -285,18 +265,58 @@ void BuildOnlookers(engine::Scene& scene, engine::GameObject& root, const LookAs
     }
 }
 
-// On the street's root: paints the street's pictures the first time the street is shown, in
-// the frame that shows it, so that no frame draws them blank.
-class PaintWhenShown : public engine::Component {
+// Each piece of the street, one mesh apiece, in a fixed order: its name, the builder it comes
+// from, its material and whether it casts shadows.
+template <class Visit>
+void ForEachPiece(Street& s, const LookAssets& a, Visit visit) {
+    visit("Ground", s.ground, a.dirt, false);
+    visit("Road", s.road, a.road, false);
+    visit("Kerbs", s.kerb, a.plaster, false);
+    for (size_t i = 0; i < s.fronts.size() && i < a.houseFronts.size(); ++i)
+        visit("HouseFronts" + std::to_string(i), s.fronts[i], a.houseFronts[i], true);
+    visit("Houses", s.bodies, a.plaster, true);
+    visit("Roofs", s.roofs, a.roofTiles, true);
+    visit("GardenWalls", s.walls, a.plaster, true);
+    visit("TreeTrunks", s.bark, a.bark, true);
+    visit("TreeLeaves", s.leaves, a.leaves, true);
+    visit("PolesAndWires", s.wires, a.wire, false);
+    visit("Tyres", s.tyres, a.tyre, true);
+    visit("CarWindows", s.glass, a.glass, true);
+    for (size_t i = 0; i < s.cars.size() && i < a.carPaints.size(); ++i)
+        visit("Vehicles" + std::to_string(i), s.cars[i], a.carPaints[i], true);
+}
+
+// On the street's root: the first time the street is shown, in the frame that shows it, lays
+// the street out into its meshes and paints its pictures, so that no frame draws it blank.
+// Every launch starts in the stadium, and many never leave it.
+class BuildWhenShown : public engine::Component {
   public:
-    explicit PaintWhenShown(LookAssets& assets) : assets(assets) {}
+    BuildWhenShown(LookAssets& assets, std::vector<engine::Mesh*> meshes)
+        : assets(assets), meshes(std::move(meshes)) {}
     void OnWire() override {
-        if (gameObject().activeInHierarchy()) PaintStreetLook(assets);
+        if (gameObject().activeInHierarchy()) Build();
     }
-    void OnActivate() override { PaintStreetLook(assets); }
+    void OnActivate() override { Build(); }
 
   private:
+    void Build() {
+        PaintStreetLook(assets);
+        if (built) return;
+        built = true;
+        Street s;
+        BuildGround(s);
+        BuildHousesAndStreetLife(s);
+        size_t next = 0;
+        ForEachPiece(s, assets,
+                     [&](const std::string& name, MeshBuilder& b, engine::Material*, bool) {
+                         engine::Mesh& mesh = *meshes[next++];
+                         mesh = name == "Ground" ? Ground(b) : b.Build("Street" + name);
+                     });
+    }
+
     LookAssets& assets;
+    std::vector<engine::Mesh*> meshes;
+    bool built = false;
 };
 
 // The stadium's scenery that the street replaces: everything of the stadium's look but its sky.
@@ -318,26 +338,22 @@ void BuildStreetLook(engine::Scene& scene) {
     LookAssets& a = PrepareLook(scene);
     if (scene.FindIncludingInactive("StreetLook")) return;
     auto& root = scene.CreateObject("StreetLook");
-    root.AddComponent<PaintWhenShown>(a);
-    Street s;
-    BuildGround(s);
-    BuildHousesAndStreetLife(s);
-    Show(scene, root, "Ground", Ground(s.ground), a.dirt, false);
-    Show(scene, root, "Road", s.road, a.road, false);
-    Show(scene, root, "Kerbs", s.kerb, a.plaster, false);
-    for (size_t i = 0; i < s.fronts.size() && i < a.houseFronts.size(); ++i)
-        Show(scene, root, ("HouseFronts" + std::to_string(i)).c_str(), s.fronts[i],
-             a.houseFronts[i]);
-    Show(scene, root, "Houses", s.bodies, a.plaster);
-    Show(scene, root, "Roofs", s.roofs, a.roofTiles);
-    Show(scene, root, "GardenWalls", s.walls, a.plaster);
-    Show(scene, root, "TreeTrunks", s.bark, a.bark);
-    Show(scene, root, "TreeLeaves", s.leaves, a.leaves);
-    Show(scene, root, "PolesAndWires", s.wires, a.wire, false);
-    Show(scene, root, "Tyres", s.tyres, a.tyre);
-    Show(scene, root, "CarWindows", s.glass, a.glass);
-    for (size_t i = 0; i < s.cars.size() && i < a.carPaints.size(); ++i)
-        Show(scene, root, ("Vehicles" + std::to_string(i)).c_str(), s.cars[i], a.carPaints[i]);
+    // The pieces' objects are made now, their meshes empty until the street is first shown.
+    auto& store = scene.System<engine::AssetStore>();
+    std::vector<engine::Mesh*> meshes;
+    Street unlaid;
+    ForEachPiece(
+        unlaid, a,
+        [&](const std::string& name, MeshBuilder&, engine::Material* material, bool castShadows) {
+            auto& go = scene.CreateObject(name, &root.transform);
+            go.transform.SetPosition(field::kGroundCentre);
+            auto& r = go.AddComponent<engine::MeshRenderer>();
+            meshes.push_back(&store.Add<engine::Mesh>("Street" + name));
+            r.mesh = meshes.back();
+            r.sharedMaterial = material;
+            r.castShadows = castShadows;
+        });
+    root.AddComponent<BuildWhenShown>(a, std::move(meshes));
     BuildOnlookers(scene, root, a);
 
     for (const auto& o : scene.Objects())

@@ -75,10 +75,13 @@ TEST(MeshBuilder, ClosedShapesAreWoundToFaceOutwards) {
 }
 
 // The headless stadium: every renderer the builders left bare now draws something, every
-// figure is dressed, and there is a sun.
+// figure is dressed, and there is a sun. The street is laid out when first shown, so it is
+// shown first.
 TEST(StadiumLook, TheBuiltStadiumLeavesNothingBare) {
     engine::Scene scene(5);
     scene::BuildStadium(scene);
+    scene.Start();
+    scene.FindIncludingInactive("StreetLook")->SetActive(true);
     const engine::Material* pitch = scene::look::PrepareLook(scene).pitch;
     int renderers = 0, bare = 0, figures = 0, sun = 0, strips = 0;
     for (const auto& o : scene.Objects()) {

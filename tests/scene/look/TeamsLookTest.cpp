@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/AssetStore.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "game/My_Scripts/CricketPlayerProps.h"
@@ -160,9 +161,10 @@ TEST(TeamsLook, EveryTwoTeamsAreToldApartByShirtOrSleeves) {
         }
 }
 
-// Every launch starts in the stadium, so the street's pictures wait for the street to be shown,
-// and are then painted before the frame that shows them is drawn, as they would have been.
-TEST(TeamsLook, TheStreetIsPaintedOnceWhenFirstShown) {
+// Every launch starts in the stadium, so the street's meshes and pictures wait for the street
+// to be shown, and are then made before the frame that shows them is drawn, as they would have
+// been.
+TEST(TeamsLook, TheStreetIsLaidOutAndPaintedOnceWhenFirstShown) {
     Built b(true);
     const auto& a =
         *b.scene.System<engine::AssetStore>().Find<scene::look::LookAssets>("LookAssets");
@@ -174,8 +176,13 @@ TEST(TeamsLook, TheStreetIsPaintedOnceWhenFirstShown) {
     street.push_back(a.dirt->mainTexture);
     for (const engine::Texture* t : street) EXPECT_FALSE(t->HasPixels()) << t->name;
     EXPECT_TRUE(a.grassTexture->HasPixels());
+    // Its houses are not laid out either.
+    const auto* houses =
+        b.scene.FindIncludingInactive("Houses")->GetComponent<engine::MeshRenderer>();
+    EXPECT_EQ(houses->mesh->vertexCount(), 0);
 
     b.theme->EnableStreetMode();
+    EXPECT_GT(houses->mesh->vertexCount(), 0);
     std::vector<std::uint32_t> revisions;
     for (const engine::Texture* t : street) {
         EXPECT_TRUE(t->HasPixels()) << t->name;
