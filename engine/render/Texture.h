@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ class Texture {
     // the pixels when it holds its own copy (GlRenderer::ReleaseUploadedPixels) and goes on
     // drawing that copy. A later Fill brings pixels back under a new revision, drawn anew.
     bool releaseAfterUpload = false;
+    // For a picture that may never be drawn: makes its pixels (width x height, as `pixels` would
+    // hold them) when a renderer first needs them, instead of their being kept here. The renderer
+    // uploads what it returns and keeps no other copy; the texture holds no pixels.
+    std::function<std::vector<std::uint8_t>()> paintOnDemand;
 
     bool HasPixels() const { return !pixels.empty(); }
     // Writes one pixel; outside the picture, or without pixel data, nothing happens.

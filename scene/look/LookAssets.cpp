@@ -30,6 +30,20 @@ engine::Texture& MakeTexture(engine::AssetStore& store, Jobs& jobs, const LookOp
     return t;
 }
 
+// A texture painted only when first drawn: the kits of the teams not playing never are.
+template <class Paint>
+engine::Texture& MakeTextureOnDemand(engine::AssetStore& store, const LookOptions& options,
+                                     const std::string& name, int w, int h, Paint paint) {
+    auto& t = store.Add<engine::Texture>(name, w, h, false);
+    if (options.presentation)
+        t.paintOnDemand = [w, h, paint] {
+            engine::Texture painted("", w, h, false);
+            paint(painted);
+            return std::move(painted.pixels);
+        };
+    return t;
+}
+
 engine::Material& MakeMaterial(engine::AssetStore& store, const std::string& name,
                                const engine::Color& color, const engine::Texture* texture = nullptr,
                                engine::Shading shading = engine::Shading::Lit) {
@@ -87,10 +101,11 @@ void MakeFigureAssets(engine::AssetStore& s, Jobs& j, const LookOptions& o, Look
     }
     for (int team = 0; team < 8; ++team) {
         const std::string n = std::to_string(team);
-        a.jerseyTextures[team] = &MakeTexture(s, j, o, "Jersey" + n, kJerseySize, kJerseySize,
-                                              [team](engine::Texture& t) { PaintJersey(t, team); });
-        a.kitTextures[team] = &MakeTexture(s, j, o, "Kit" + n, kKitSize, kKitSize,
-                                           [team](engine::Texture& t) { PaintKit(t, team); });
+        a.jerseyTextures[team] =
+            &MakeTextureOnDemand(s, o, "Jersey" + n, kJerseySize, kJerseySize,
+                                 [team](engine::Texture& t) { PaintJersey(t, team); });
+        a.kitTextures[team] = &MakeTextureOnDemand(
+            s, o, "Kit" + n, kKitSize, kKitSize, [team](engine::Texture& t) { PaintKit(t, team); });
     }
     for (int v = 0; v < kStreetClothesVariants; ++v)
         a.streetTextures.push_back(

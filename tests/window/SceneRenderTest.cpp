@@ -277,6 +277,34 @@ TEST_F(GlTest, PaintingsUploadedBeforeTheFirstFrameAreDrawnFromTheirCopies) {
     EXPECT_TRUE(IsRed(Draw(world.scene).Mean(150, 80, 170, 100)));
 }
 
+// A picture painted on demand is painted once, when first drawn, and kept by the renderer alone.
+TEST_F(GlTest, APictureOnDemandIsPaintedOnceWhenFirstDrawn) {
+    TestWorld world({0, 0, -3}, {0, 0, 0});
+    auto& store = world.scene.System<engine::AssetStore>();
+    auto& onDemand = store.Add<engine::Texture>("onDemand", 4, 4, false);
+    int paintings = 0;
+    onDemand.paintOnDemand = [&paintings] {
+        ++paintings;
+        engine::Texture red("red", 4, 4);
+        red.Fill(Color{1, 0, 0, 1});
+        return red.pixels;
+    };
+    scene::look::MeshBuilder quad;
+    quad.Quad(Vec3(-2, -2, 0), Vec3(-2, 2, 0), Vec3(2, 2, 0), Vec3(2, -2, 0));
+    auto& card = world.MaterialOf("card", {1, 1, 1, 1}, engine::Shading::Unlit);
+    card.mainTexture = &onDemand;
+    auto& cardRenderer = world.Add("Card", world.MeshOf(quad, "card"), card);
+    cardRenderer.enabled = false;
+    world.Settle();
+    Draw(world.scene);
+    EXPECT_EQ(paintings, 0);
+    cardRenderer.enabled = true;
+    EXPECT_TRUE(IsRed(Draw(world.scene).Mean(150, 80, 170, 100)));
+    EXPECT_TRUE(IsRed(Draw(world.scene).Mean(150, 80, 170, 100)));
+    EXPECT_EQ(paintings, 1);
+    EXPECT_FALSE(onDemand.HasPixels());
+}
+
 TEST_F(GlTest, HiddenObjectsAndDisabledRenderersDrawNothing) {
     TestWorld world;
     world.Ground();

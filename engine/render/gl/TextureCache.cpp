@@ -10,16 +10,15 @@ namespace engine::gl {
 namespace {
 
 // Into a texture name of its own: the storage of every level is made at once, for good.
-void Upload(const Texture& t, GLuint name) {
+void Upload(const Texture& t, const std::uint8_t* pixels, GLuint name) {
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const bool mipmapped = t.filter == TextureFilter::Linear;
     std::vector<MipLevel> levels;
-    if (mipmapped) levels = SrgbMipChain(t.pixels.data(), t.width, t.height);
+    if (mipmapped) levels = SrgbMipChain(pixels, t.width, t.height);
     glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()) + 1, GL_SRGB8_ALPHA8, t.width,
                    t.height);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    t.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     for (GLint level = 1; const MipLevel& m : levels)
         glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, m.width, m.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         m.rgba.data());
@@ -48,9 +47,12 @@ TextureCache::TextureCache() : whiteTexture(MakeTexture()) {
 }
 
 namespace {
+bool Whole(const Texture& t, const std::vector<std::uint8_t>& pixels) {
+    return t.width > 0 && t.height > 0 &&
+           pixels.size() >= static_cast<size_t>(t.width) * t.height * 4;
+}
 bool Drawable(const Texture& t) {
-    return t.HasPixels() && t.width > 0 && t.height > 0 &&
-           t.pixels.size() >= static_cast<size_t>(t.width) * t.height * 4;
+    return t.HasPixels() && Whole(t, t.pixels);
 }
 }  // namespace
 
@@ -58,11 +60,26 @@ GLuint TextureCache::Get(const Texture* texture) {
     if (!texture) return whiteTexture.get();
     auto it = textures.find(texture);
     if (!Drawable(*texture)) {
-        const bool keptCopy =
-            it != textures.end() && it->second.released && texture->releaseAfterUpload &&
-            !texture->HasPixels() && it->second.revision == texture->revision &&
-            it->second.width == texture->width && it->second.height == texture->height;
-        return keptCopy ? it->second.name.get() : whiteTexture.get();
+        const bool keptCopy = it != textures.end() && it->second.released &&
+                              (texture->releaseAfterUpload || texture->paintOnDemand) &&
+                              !texture->HasPixels() && it->second.revision == texture->revision &&
+                              it->second.width == texture->width &&
+                              it->second.height == texture->height;
+        if (keptCopy) return it->second.name.get();
+        if (texture->HasPixels() || !texture->paintOnDemand) return whiteTexture.get();
+        // Painted now, uploaded, and kept only here.
+        const std::vector<std::uint8_t> painted = texture->paintOnDemand();
+        if (!Whole(*texture, painted)) return whiteTexture.get();
+        if (it == textures.end()) it = textures.emplace(texture, Entry{}).first;
+        Entry& e = it->second;
+        e.name = MakeTexture();
+        Upload(*texture, painted.data(), e.name.get());
+        e.revision = texture->revision;
+        e.width = texture->width;
+        e.height = texture->height;
+        e.pixels = nullptr;
+        e.released = true;
+        return e.name.get();
     }
     if (it != textures.end() && it->second.revision == texture->revision &&
         it->second.width == texture->width && it->second.height == texture->height &&
@@ -71,7 +88,7 @@ GLuint TextureCache::Get(const Texture* texture) {
     if (it == textures.end()) it = textures.emplace(texture, Entry{}).first;
     Entry& e = it->second;
     e.name = MakeTexture();
-    Upload(*texture, e.name.get());
+    Upload(*texture, texture->pixels.data(), e.name.get());
     e.revision = texture->revision;
     e.width = texture->width;
     e.height = texture->height;

@@ -14,7 +14,8 @@ namespace engine::gl {
 // The GL copies of the scene's textures, as sRGB colour with mipmaps, uploaded on first use
 // and again whenever the texture's revision, size or pixel store changes. A texture without pixels
 // (the headless form) draws as plain white, so its material's colour shows, unless it gave its
-// pixels up after its upload (Released): its copy is then drawn for as long as its revision holds.
+// pixels up after its upload (Released) or paints them on demand: its copy is then drawn for as
+// long as its revision holds.
 // Keyed by address: Clear it when the scene that owns the textures goes.
 class TextureCache {
   public:

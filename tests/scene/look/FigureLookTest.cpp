@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
@@ -127,14 +129,22 @@ TEST(FigureLook, SkinToneFollowsTheNameUnlessGiven) {
 TEST(LookAssets, HeadlessTexturesKeepTheirSizesWithoutPixels) {
     engine::Scene headless;
     const scene::look::LookAssets& h = scene::look::PrepareLook(headless, {false});
+    EXPECT_FALSE(h.faceTextures[0]->HasPixels());
     EXPECT_FALSE(h.jerseyTextures[0]->HasPixels());
+    EXPECT_FALSE(h.jerseyTextures[0]->paintOnDemand);
     EXPECT_EQ(h.jerseyTextures[0]->width, scene::look::kJerseySize);
     engine::Scene shown;
     const scene::look::LookAssets& s = scene::look::PrepareLook(shown, {true});
-    ASSERT_TRUE(s.jerseyTextures[0]->HasPixels());
-    EXPECT_EQ(s.jerseyTextures[0]->width, scene::look::kJerseySize);
+    EXPECT_TRUE(s.faceTextures[0]->HasPixels());
+    // The teams' kits are painted when first drawn: most teams never are in a session.
+    EXPECT_FALSE(s.jerseyTextures[0]->HasPixels());
+    ASSERT_TRUE(s.jerseyTextures[0]->paintOnDemand);
+    ASSERT_TRUE(s.jerseyTextures[1]->paintOnDemand);
+    const std::vector<std::uint8_t> first = s.jerseyTextures[0]->paintOnDemand();
+    EXPECT_EQ(first.size(),
+              static_cast<size_t>(scene::look::kJerseySize) * scene::look::kJerseySize * 4);
     // Teams differ from each other.
-    EXPECT_NE(s.jerseyTextures[0]->pixels, s.jerseyTextures[1]->pixels);
+    EXPECT_NE(first, s.jerseyTextures[1]->paintOnDemand());
     // A second call returns the same assets, whatever it asks.
     EXPECT_EQ(&scene::look::PrepareLook(shown, {false}), &s);
 }

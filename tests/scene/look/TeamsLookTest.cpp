@@ -149,9 +149,12 @@ TEST(TeamsLook, EveryTwoTeamsAreToldApartByShirtOrSleeves) {
     const auto& kits = b.room->proTeamJerseyTexs;
     std::vector<engine::Color> shirts, sleeves;
     for (const engine::Texture* t : kits) {
-        ASSERT_TRUE(t->HasPixels());
-        shirts.push_back(Mean(*t, 0.55f, 0.8f));
-        sleeves.push_back(Mean(*t, 0.88f, 1.0f));
+        ASSERT_TRUE(t->paintOnDemand);
+        engine::Texture painted(t->name, t->width, t->height, false);
+        painted.pixels = t->paintOnDemand();
+        ASSERT_TRUE(painted.HasPixels());
+        shirts.push_back(Mean(painted, 0.55f, 0.8f));
+        sleeves.push_back(Mean(painted, 0.88f, 1.0f));
     }
     for (size_t i = 0; i < kits.size(); ++i)
         for (size_t j = i + 1; j < kits.size(); ++j) {
