@@ -136,7 +136,7 @@ TEST(LookAssets, HeadlessTexturesKeepTheirSizesWithoutPixels) {
     engine::Scene shown;
     const scene::look::LookAssets& s = scene::look::PrepareLook(shown, {true});
     EXPECT_TRUE(s.faceTextures[0]->HasPixels());
-    // The teams' kits are painted when first drawn: most teams never are in a session.
+    // The teams' kits are painted when first drawn: the teams not playing may never be.
     EXPECT_FALSE(s.jerseyTextures[0]->HasPixels());
     ASSERT_TRUE(s.jerseyTextures[0]->paintOnDemand);
     ASSERT_TRUE(s.jerseyTextures[1]->paintOnDemand);
