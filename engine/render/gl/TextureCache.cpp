@@ -59,43 +59,39 @@ bool Drawable(const Texture& t) {
 GLuint TextureCache::Get(const Texture* texture) {
     if (!texture) return whiteTexture.get();
     auto it = textures.find(texture);
-    if (!Drawable(*texture)) {
-        const bool keptCopy = it != textures.end() && it->second.released &&
-                              (texture->releaseAfterUpload || texture->paintOnDemand) &&
-                              !texture->HasPixels() && it->second.revision == texture->revision &&
-                              it->second.width == texture->width &&
-                              it->second.height == texture->height;
-        if (keptCopy) return it->second.name.get();
-        if (texture->HasPixels() || !texture->paintOnDemand) return whiteTexture.get();
-        // Painted now, uploaded, and kept only here.
-        const std::vector<std::uint8_t> painted = texture->paintOnDemand();
-        if (!Whole(*texture, painted)) return whiteTexture.get();
-        if (it == textures.end()) it = textures.emplace(texture, Entry{}).first;
-        Entry& e = it->second;
-        e.name = MakeTexture();
-        Upload(*texture, painted.data(), e.name.get());
-        e.revision = texture->revision;
-        e.width = texture->width;
-        e.height = texture->height;
-        e.pixels = nullptr;
-        e.released = true;
-        return e.name.get();
+    const bool current = it != textures.end() && Current(it->second, *texture);
+    if (Drawable(*texture)) {
+        if (current && it->second.pixels == texture->pixels.data()) return it->second.name.get();
+        if (texture->releaseAfterUpload) uploadedReleasable = true;
+        return Store(*texture, texture->pixels.data(), false).name.get();
     }
-    if (it != textures.end() && it->second.revision == texture->revision &&
-        it->second.width == texture->width && it->second.height == texture->height &&
-        it->second.pixels == texture->pixels.data())
-        return it->second.name.get();
-    if (it == textures.end()) it = textures.emplace(texture, Entry{}).first;
-    Entry& e = it->second;
+    // Without pixels (or with too few): the copy kept for a texture that gave them up or paints
+    // them on demand, else white.
+    if (texture->HasPixels() || (!texture->releaseAfterUpload && !texture->paintOnDemand))
+        return whiteTexture.get();
+    if (current && it->second.released) return it->second.name.get();
+    if (!texture->paintOnDemand) return whiteTexture.get();
+    // Painted now, uploaded, and kept only here.
+    const std::vector<std::uint8_t> painted = texture->paintOnDemand();
+    if (!Whole(*texture, painted)) return whiteTexture.get();
+    return Store(*texture, painted.data(), true).name.get();
+}
+
+bool TextureCache::Current(const Entry& e, const Texture& t) {
+    return e.revision == t.revision && e.width == t.width && e.height == t.height;
+}
+
+TextureCache::Entry& TextureCache::Store(const Texture& texture, const std::uint8_t* pixels,
+                                         bool released) {
+    Entry& e = textures[&texture];
     e.name = MakeTexture();
-    Upload(*texture, texture->pixels.data(), e.name.get());
-    e.revision = texture->revision;
-    e.width = texture->width;
-    e.height = texture->height;
-    e.pixels = texture->pixels.data();
-    e.released = false;
-    if (texture->releaseAfterUpload) uploadedReleasable = true;
-    return e.name.get();
+    Upload(texture, pixels, e.name.get());
+    e.revision = texture.revision;
+    e.width = texture.width;
+    e.height = texture.height;
+    e.pixels = released ? nullptr : texture.pixels.data();
+    e.released = released;
+    return e;
 }
 
 void TextureCache::Clear() {
@@ -107,9 +103,7 @@ bool TextureCache::Release(const Texture& texture) {
     auto it = textures.find(&texture);
     if (it == textures.end()) return false;
     Entry& e = it->second;
-    if (e.revision != texture.revision || e.width != texture.width || e.height != texture.height ||
-        e.pixels != texture.pixels.data())
-        return false;
+    if (!Current(e, texture) || e.pixels != texture.pixels.data()) return false;
     e.released = true;
     e.pixels = nullptr;
     return true;

@@ -42,6 +42,11 @@ class TextureCache {
         const void* pixels = nullptr;
         bool released = false;
     };
+    // The copy was made from the texture at its present revision and size.
+    static bool Current(const Entry& e, const Texture& t);
+    // Uploads the pixels as the texture's copy, into a texture name of its own.
+    Entry& Store(const Texture& texture, const std::uint8_t* pixels, bool released);
+
     std::unordered_map<const Texture*, Entry> textures;
     TextureName whiteTexture;
     bool uploadedReleasable = false;
