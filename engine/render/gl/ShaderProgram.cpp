@@ -72,8 +72,7 @@ void ShaderProgram::Use() const {
 }
 
 GLint ShaderProgram::Location(std::string_view uniform) {
-    auto it = locations.find(std::string(uniform));
-    if (it != locations.end()) return it->second;
+    if (auto it = locations.find(uniform); it != locations.end()) return it->second;
     const std::string key(uniform);
     const GLint loc = glGetUniformLocation(program.get(), key.c_str());
     locations.emplace(key, loc);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,7 +37,15 @@ class ShaderProgram {
 
     std::string programName;
     Program program;
-    std::unordered_map<std::string, GLint> locations;
+    // Looked up by the caller's view of the name: a frame sets hundreds of uniforms, and a
+    // string made for each lookup would be allocated on every one with a long name.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> locations;
 };
 
 }  // namespace engine::gl
