@@ -300,9 +300,9 @@ class BuildWhenShown : public engine::Component {
 
   private:
     void Build() {
-        PaintStreetLook(assets);
         if (built) return;
         built = true;
+        PaintStreetLook(assets);
         Street s;
         BuildGround(s);
         BuildHousesAndStreetLife(s);
