@@ -34,58 +34,62 @@ TEST_F(GlTest, RedBallSitsOnGreenGrassUnderTheSky) {
     if (HasFailure()) p.Save("ball-on-grass");
 }
 
-TEST_F(GlTest, TheBallThrowsItsShadowOnTheGrassAwayFromTheSun) {
-    // The sun shines down and towards +z, turned 30 degrees to +x: the ball's shadow lies
-    // beyond it and a little to the right, where this ground point is.
+// The ground where the sun throws a caster's shadow, drawn with the caster placed by place and
+// casting or not. The sun shines down and towards +z, turned 30 degrees to +x: the shadow lies
+// beyond the caster and a little to the right, where this ground point is.
+struct ShadowPictures {
+    Picture lit, shaded;
+    Vec3 noShadow, shadow;  // the ground's mean colour at the point in each
+};
+template <class DrawScene, class Place>
+ShadowPictures DrawWithAndWithoutShadow(DrawScene draw, Place place) {
     const Vec3 inShadow(0.45f, 0, 0.8f);
     Vec3 spot;
-    auto draw = [&](bool casts) {
+    auto picture = [&](bool casts) {
         TestWorld world({0, 8, -0.5f}, {0, 0, 0});
         world.Ground();
-        world.Ball().castShadows = casts;
+        place(world, casts);
         world.Settle();
         spot = engine::Camera::Main(world.scene)->WorldToScreenPoint(inShadow);
-
-        return Draw(world.scene);
+        return draw(world.scene);
     };
-    const Picture lit = draw(false), shaded = draw(true);
+    ShadowPictures p{picture(false), picture(true), {}, {}};
     const int x = static_cast<int>(spot.x), y = 180 - static_cast<int>(spot.y);
-    const Vec3 noShadow = lit.Mean(x - 2, y - 2, x + 2, y + 2);
-    const Vec3 shadow = shaded.Mean(x - 2, y - 2, x + 2, y + 2);
-    EXPECT_TRUE(IsGreen(noShadow));
-    EXPECT_LT(shadow.g, 0.75f * noShadow.g);
+    p.noShadow = p.lit.Mean(x - 2, y - 2, x + 2, y + 2);
+    p.shadow = p.shaded.Mean(x - 2, y - 2, x + 2, y + 2);
+    return p;
+}
+
+TEST_F(GlTest, TheBallThrowsItsShadowOnTheGrassAwayFromTheSun) {
+    const ShadowPictures p = DrawWithAndWithoutShadow(
+        [this](const engine::Scene& scene) { return Draw(scene); },
+        [](TestWorld& world, bool casts) { world.Ball().castShadows = casts; });
+    EXPECT_TRUE(IsGreen(p.noShadow));
+    EXPECT_LT(p.shadow.g, 0.75f * p.noShadow.g);
     // In front of the ball the grass is the same either way.
-    EXPECT_NEAR(shaded.Mean(20, 150, 120, 175).g, lit.Mean(20, 150, 120, 175).g, 0.02f);
+    EXPECT_NEAR(p.shaded.Mean(20, 150, 120, 175).g, p.lit.Mean(20, 150, 120, 175).g, 0.02f);
     if (HasFailure()) {
-        shaded.Save("shadow");
+        p.shaded.Save("shadow");
     }
 }
 
 // The shadow map keeps only the faces towards the sun: a card facing the sun must still cast,
 // and so must its mirror image, whose faces wind the other way.
 TEST_F(GlTest, ACardFacingTheSunCastsItsShadowMirroredOrNot) {
-    const Vec3 inShadow(0.45f, 0, 0.8f);
     for (const float mirror : {1.0f, -1.0f}) {
-        Vec3 spot;
-        auto draw = [&](bool casts) {
-            TestWorld world({0, 8, -0.5f}, {0, 0, 0});
-            world.Ground();
-            scene::look::MeshBuilder card;
-            card.Grid({1.2f, 1.2f}, 1, 1, {1, 1});
-            auto& r = world.Add("Card", world.MeshOf(card, "card"),
-                                world.MaterialOf("card", {0.8f, 0.8f, 0.8f, 1}), {0, 0.6f, 0});
-            r.transform().SetLocalScale(Vec3(mirror, 1, 1));
-            r.castShadows = casts;
-            world.Settle();
-            spot = engine::Camera::Main(world.scene)->WorldToScreenPoint(inShadow);
-            return Draw(world.scene);
-        };
-        const Picture lit = draw(false), shaded = draw(true);
-        const int x = static_cast<int>(spot.x), y = 180 - static_cast<int>(spot.y);
-        const Vec3 noShadow = lit.Mean(x - 2, y - 2, x + 2, y + 2);
-        EXPECT_TRUE(IsGreen(noShadow)) << mirror;
-        EXPECT_LT(shaded.Mean(x - 2, y - 2, x + 2, y + 2).g, 0.75f * noShadow.g) << mirror;
-        if (HasFailure()) shaded.Save("card-shadow");
+        const ShadowPictures p = DrawWithAndWithoutShadow(
+            [this](const engine::Scene& scene) { return Draw(scene); },
+            [mirror](TestWorld& world, bool casts) {
+                scene::look::MeshBuilder card;
+                card.Grid({1.2f, 1.2f}, 1, 1, {1, 1});
+                auto& r = world.Add("Card", world.MeshOf(card, "card"),
+                                    world.MaterialOf("card", {0.8f, 0.8f, 0.8f, 1}), {0, 0.6f, 0});
+                r.transform().SetLocalScale(Vec3(mirror, 1, 1));
+                r.castShadows = casts;
+            });
+        EXPECT_TRUE(IsGreen(p.noShadow)) << mirror;
+        EXPECT_LT(p.shadow.g, 0.75f * p.noShadow.g) << mirror;
+        if (HasFailure()) p.shaded.Save("card-shadow");
     }
 }
 
@@ -127,12 +131,7 @@ TEST_F(GlTest, TheDirectAndTheCompositedPathsAgree) {
 // offscreen target and a composite, and shows the same darkened picture.
 TEST_F(GlTest, AnOutputWithoutADepthToCopyIsDarkenedThroughTheComposite) {
     TestWorld world({2.5f, 2.5f, -4}, {0, 0.3f, 0});
-    world.Ground({0.7f, 0.7f, 0.7f, 1});
-    scene::look::MeshBuilder box;
-    box.Box({1, 1, 1});
-    world.Add("Box", world.MeshOf(box, "box"), world.MaterialOf("box", {0.7f, 0.7f, 0.7f, 1}),
-              {0, 0.5f, 0});
-    world.occlusion->radius = 0.5f;
+    world.GreyBoxOnGround();
     world.occlusion->enabled = true;
     world.Settle();
     const Picture inPlace = Draw(world.scene);
@@ -182,12 +181,8 @@ TEST_F(GlTest, TextureOffsetAndTilingMoveThePicture) {
     tex.SetPixel(0, 0, Color{1, 0, 0, 1});
     tex.SetPixel(1, 0, Color{0, 0, 1, 1});
     tex.filter = engine::TextureFilter::Nearest;
-    scene::look::MeshBuilder quad;
-    // Facing the camera (-z): u runs from the picture's left to its right.
-    quad.Quad(Vec3(-2, -2, 0), Vec3(-2, 2, 0), Vec3(2, 2, 0), Vec3(2, -2, 0));
-    auto& m = world.MaterialOf("card", {1, 1, 1, 1}, engine::Shading::Unlit);
-    m.mainTexture = &tex;
-    auto& r = world.Add("Card", world.MeshOf(quad, "card"), m);
+    auto& r = world.Card("Card", tex);
+    const engine::Material& m = *r.sharedMaterial;
     world.Settle();
     const Picture plain = Draw(world.scene);
     const Vec3 left = plain.Mean(120, 85, 130, 95), right = plain.Mean(190, 85, 200, 95);
@@ -226,15 +221,8 @@ TEST_F(GlTest, APaintingThatGaveUpItsPixelsIsStillDrawnAndRepaintsWhenWritten) {
     TestWorld world({0, 0, -3}, {0, 0, 0});
     auto& store = world.scene.System<engine::AssetStore>();
     auto [painting, kept] = AddPaintingAndKept(store);
-    scene::look::MeshBuilder left, right;
-    left.Quad(Vec3(-2, -2, 0), Vec3(-2, 2, 0), Vec3(0, 2, 0), Vec3(0, -2, 0));
-    right.Quad(Vec3(0, -2, 0), Vec3(0, 2, 0), Vec3(2, 2, 0), Vec3(2, -2, 0));
-    auto& paintingCard = world.MaterialOf("paintingCard", {1, 1, 1, 1}, engine::Shading::Unlit);
-    paintingCard.mainTexture = &painting;
-    auto& keptCard = world.MaterialOf("keptCard", {1, 1, 1, 1}, engine::Shading::Unlit);
-    keptCard.mainTexture = &kept;
-    world.Add("Left", world.MeshOf(left, "left"), paintingCard);
-    world.Add("Right", world.MeshOf(right, "right"), keptCard);
+    world.Card("Left", painting, -2, 0);
+    world.Card("Right", kept, 0, 2);
     world.Settle();
 
     // Before anything is drawn there is no copy to keep, so nothing is given up.
@@ -265,11 +253,7 @@ TEST_F(GlTest, PaintingsUploadedBeforeTheFirstFrameAreDrawnFromTheirCopies) {
     TestWorld world({0, 0, -3}, {0, 0, 0});
     auto& store = world.scene.System<engine::AssetStore>();
     auto [painting, kept] = AddPaintingAndKept(store);
-    scene::look::MeshBuilder quad;
-    quad.Quad(Vec3(-2, -2, 0), Vec3(-2, 2, 0), Vec3(2, 2, 0), Vec3(2, -2, 0));
-    auto& card = world.MaterialOf("card", {1, 1, 1, 1}, engine::Shading::Unlit);
-    card.mainTexture = &painting;
-    world.Add("Card", world.MeshOf(quad, "card"), card);
+    world.Card("Card", painting);
     world.Settle();
     renderer().UploadPaintings(store);
     EXPECT_FALSE(painting.HasPixels());
@@ -289,11 +273,7 @@ TEST_F(GlTest, APictureOnDemandIsPaintedOnceWhenFirstDrawn) {
         red.Fill(Color{1, 0, 0, 1});
         return red.pixels;
     };
-    scene::look::MeshBuilder quad;
-    quad.Quad(Vec3(-2, -2, 0), Vec3(-2, 2, 0), Vec3(2, 2, 0), Vec3(2, -2, 0));
-    auto& card = world.MaterialOf("card", {1, 1, 1, 1}, engine::Shading::Unlit);
-    card.mainTexture = &onDemand;
-    auto& cardRenderer = world.Add("Card", world.MeshOf(quad, "card"), card);
+    auto& cardRenderer = world.Card("Card", onDemand);
     cardRenderer.enabled = false;
     world.Settle();
     Draw(world.scene);
@@ -341,12 +321,7 @@ TEST_F(GlTest, BlendedSurfacesShowWhatIsBehindThem) {
 // is skipped and the picture is the plain one again.
 TEST_F(GlTest, AmbientOcclusionDarkensCreasesOnlyWhileEnabled) {
     TestWorld world({2.5f, 2.5f, -4}, {0, 0.3f, 0});
-    world.Ground({0.7f, 0.7f, 0.7f, 1});
-    scene::look::MeshBuilder box;
-    box.Box({1, 1, 1});
-    world.Add("Box", world.MeshOf(box, "box"), world.MaterialOf("box", {0.7f, 0.7f, 0.7f, 1}),
-              {0, 0.5f, 0});
-    world.occlusion->radius = 0.5f;
+    world.GreyBoxOnGround();
     world.Settle();
     const engine::Camera& cam = *engine::Camera::Main(world.scene);
     auto grey = [&](const Picture& p, Vec3 at) {

@@ -51,6 +51,24 @@ engine::MeshRenderer& TestWorld::Ball(engine::Vec3 at, float radius) {
     return Add("Ball", MeshOf(b, "ball"), MaterialOf("leather", {0.75f, 0.08f, 0.06f, 1}), at);
 }
 
+engine::MeshRenderer& TestWorld::Card(const std::string& name, const engine::Texture& texture,
+                                      float left, float right) {
+    scene::look::MeshBuilder quad;
+    quad.Quad(engine::Vec3(left, -2, 0), engine::Vec3(left, 2, 0), engine::Vec3(right, 2, 0),
+              engine::Vec3(right, -2, 0));
+    auto& m = MaterialOf(name, {1, 1, 1, 1}, engine::Shading::Unlit);
+    m.mainTexture = &texture;
+    return Add(name, MeshOf(quad, name), m);
+}
+
+void TestWorld::GreyBoxOnGround() {
+    Ground({0.7f, 0.7f, 0.7f, 1});
+    scene::look::MeshBuilder box;
+    box.Box({1, 1, 1});
+    Add("Box", MeshOf(box, "box"), MaterialOf("box", {0.7f, 0.7f, 0.7f, 1}), {0, 0.5f, 0});
+    occlusion->radius = 0.5f;
+}
+
 void TestWorld::Settle() {
     if (!scene.Started()) scene.Start();
     scene.Step(1.0f / 60);

@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "scene/look/MeshBuilder.h"
 
 namespace window_test {
@@ -33,6 +34,15 @@ struct TestWorld {
     engine::MeshRenderer& Ground(engine::Color color = {0.25f, 0.55f, 0.2f, 1});
 
     engine::MeshRenderer& Ball(engine::Vec3 at = {0, 0.5f, 0}, float radius = 0.5f);
+
+    // A card facing a camera that looks down +z, from x = left to right and y = -2 to 2, unlit
+    // with the texture (u runs from the card's left to its right).
+    engine::MeshRenderer& Card(const std::string& name, const engine::Texture& texture,
+                               float left = -2, float right = 2);
+
+    // A grey box of 1 m standing on grey ground: the occlusion, of half a metre's radius, has
+    // creases to darken where the two meet.
+    void GreyBoxOnGround();
 
     // Starts the scene and runs one frame, so transforms and poses are in place.
     void Settle();
