@@ -283,6 +283,13 @@ TEST_F(GlTest, APictureOnDemandIsPaintedOnceWhenFirstDrawn) {
     EXPECT_TRUE(IsRed(Draw(world.scene).Mean(150, 80, 170, 100)));
     EXPECT_EQ(paintings, 1);
     EXPECT_FALSE(onDemand.HasPixels());
+    // Handed another scene, the renderer forgets what it can paint again: a picture on demand
+    // of a scene made later may stand at the same address.
+    TestWorld other;
+    other.Settle();
+    Draw(other.scene);
+    EXPECT_TRUE(IsRed(Draw(world.scene).Mean(150, 80, 170, 100)));
+    EXPECT_EQ(paintings, 2);
 }
 
 TEST_F(GlTest, HiddenObjectsAndDisabledRenderersDrawNothing) {

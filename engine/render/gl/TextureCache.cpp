@@ -63,18 +63,18 @@ GLuint TextureCache::Get(const Texture* texture) {
     if (Drawable(*texture)) {
         if (current && it->second.pixels == texture->pixels.data()) return it->second.name.get();
         if (texture->releaseAfterUpload) uploadedReleasable = true;
-        return Store(*texture, texture->pixels.data(), false).name.get();
+        return Store(*texture, texture->pixels.data(), Source::Pixels).name.get();
     }
     // Without pixels (or with too few): the copy kept for a texture that gave them up or paints
     // them on demand, else white.
     if (texture->HasPixels() || (!texture->releaseAfterUpload && !texture->paintOnDemand))
         return whiteTexture.get();
-    if (current && it->second.released) return it->second.name.get();
+    if (current && it->second.source != Source::Pixels) return it->second.name.get();
     if (!texture->paintOnDemand) return whiteTexture.get();
     // Painted now, uploaded, and kept only here.
     const std::vector<std::uint8_t> painted = texture->paintOnDemand();
     if (!Whole(*texture, painted)) return whiteTexture.get();
-    return Store(*texture, painted.data(), true).name.get();
+    return Store(*texture, painted.data(), Source::Painted).name.get();
 }
 
 bool TextureCache::Current(const Entry& e, const Texture& t) {
@@ -82,20 +82,21 @@ bool TextureCache::Current(const Entry& e, const Texture& t) {
 }
 
 TextureCache::Entry& TextureCache::Store(const Texture& texture, const std::uint8_t* pixels,
-                                         bool released) {
+                                         Source source) {
     Entry& e = textures[&texture];
     e.name = MakeTexture();
     Upload(texture, pixels, e.name.get());
     e.revision = texture.revision;
     e.width = texture.width;
     e.height = texture.height;
-    e.pixels = released ? nullptr : texture.pixels.data();
-    e.released = released;
+    e.pixels = source == Source::Pixels ? texture.pixels.data() : nullptr;
+    e.source = source;
     return e;
 }
 
 void TextureCache::Clear() {
-    std::erase_if(textures, [](const auto& item) { return !item.second.released; });
+    std::erase_if(textures,
+                  [](const auto& item) { return item.second.source != Source::Released; });
 }
 
 bool TextureCache::Release(const Texture& texture) {
@@ -104,7 +105,7 @@ bool TextureCache::Release(const Texture& texture) {
     if (it == textures.end()) return false;
     Entry& e = it->second;
     if (!Current(e, texture) || e.pixels != texture.pixels.data()) return false;
-    e.released = true;
+    e.source = Source::Released;
     e.pixels = nullptr;
     return true;
 }

@@ -23,8 +23,9 @@ class TextureCache {
     // The GL texture to bind for a texture, or the white one for none.
     GLuint Get(const Texture* texture);
     GLuint white() const { return whiteTexture.get(); }
-    // Forgets the copies it could make again. Those of released textures stay: nothing could
-    // make them again, and their scene may be drawn after another one.
+    // Forgets the copies it could make again, paintings on demand among them: once their scene
+    // is gone another texture may stand at the same address. Those of released textures stay:
+    // nothing could make them again, and their scene may be drawn after another one.
     void Clear();
 
     // True when a texture marked releaseAfterUpload was uploaded since the last call.
@@ -34,18 +35,21 @@ class TextureCache {
     bool Release(const Texture& texture);
 
   private:
+    // Where a copy came from: the texture's pixels, still held; pixels the texture has since
+    // given up, so this copy is the only one; or a painting on demand, which can be made again.
+    enum class Source { Pixels, Released, Painted };
     struct Entry {
         TextureName name;
         std::uint32_t revision = 0;
         // Size and pixel store when uploaded: another texture at a freed one's address differs.
         int width = 0, height = 0;
         const void* pixels = nullptr;
-        bool released = false;
+        Source source = Source::Pixels;
     };
     // The copy was made from the texture at its present revision and size.
     static bool Current(const Entry& e, const Texture& t);
     // Uploads the pixels as the texture's copy, into a texture name of its own.
-    Entry& Store(const Texture& texture, const std::uint8_t* pixels, bool released);
+    Entry& Store(const Texture& texture, const std::uint8_t* pixels, Source source);
 
     std::unordered_map<const Texture*, Entry> textures;
     TextureName whiteTexture;
