@@ -277,11 +277,19 @@ std::vector<engine::SkinnedMeshRenderer*>& Group(FigureMeshes& meshes, Region re
     return meshes.kit;
 }
 
-const engine::Mesh& PartMesh(engine::AssetStore& store, const Part& part) {
-    if (const engine::Mesh* made = store.Find<engine::Mesh>(part.mesh)) return *made;
+// Half the segments: a limb a few centimetres across falls on one or two of the shadow
+// map's texels, so its shadow looks the same, and the figures' shadows cost a quarter of the
+// triangles.
+constexpr float kShadowDetail = 0.5f;
+
+// The part's mesh, or with shadow its stand-in for the sun's shadow map.
+const engine::Mesh& PartMesh(engine::AssetStore& store, const Part& part, bool shadow = false) {
+    const std::string name = std::string(part.mesh) + (shadow ? "Shadow" : "");
+    if (const engine::Mesh* made = store.Find<engine::Mesh>(name)) return *made;
     MeshBuilder b;
+    if (shadow) b.SetDetail(kShadowDetail);
     part.shape(b);
-    engine::Mesh mesh = b.Build(part.mesh);
+    engine::Mesh mesh = b.Build(name);
     Remap(mesh, part.uv);
     return store.Add<engine::Mesh>(std::move(mesh));
 }
@@ -325,6 +333,7 @@ FigureMeshes DressFigure(engine::Scene& scene, engine::Transform& root, const Fi
         auto& go = scene.CreateObject(part.object, boneTransform);
         auto& r = go.AddComponent<engine::SkinnedMeshRenderer>();
         r.mesh = &PartMesh(store, part);
+        r.shadowMesh = &PartMesh(store, part, true);
         r.rootBone = &root;
         switch (part.region) {
             case Region::Body:

@@ -1,5 +1,6 @@
 #include "scene/look/MeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <numbers>
@@ -73,6 +74,7 @@ void MeshBuilder::Box(const Vec3& size, const Mat4& m) {
 }
 
 void MeshBuilder::Sphere(float radius, int segments, int rings, const Mat4& m) {
+    rings = Share(rings, 2);
     Profile profile;
     for (int r = 0; r <= rings; ++r) {
         const float a = std::numbers::pi_v<float> * (static_cast<float>(r) / rings) -
@@ -81,11 +83,21 @@ void MeshBuilder::Sphere(float radius, int segments, int rings, const Mat4& m) {
     }
     profile.front().x = 0;
     profile.back().x = 0;
-    Lathe(profile, segments, m, false);
+    Turn(profile, Share(segments, 3), m, false, 1, false);
 }
 
 void MeshBuilder::Lathe(const Profile& profile, int segments, const Mat4& m, bool caps,
                         float uRepeat, bool inside) {
+    Turn(profile, Share(segments, 3), m, caps, uRepeat, inside);
+}
+
+int MeshBuilder::Share(int count, int least) const {
+    if (detail >= 1) return count;
+    return std::min(count, std::max(least, static_cast<int>(std::lround(count * detail))));
+}
+
+void MeshBuilder::Turn(const Profile& profile, int segments, const Mat4& m, bool caps,
+                       float uRepeat, bool inside) {
     if (profile.size() < 2 || segments < 3) return;
     const glm::mat3 nm = NormalMatrix(m);
     const bool upward = profile.back().y >= profile.front().y;
@@ -121,15 +133,24 @@ void MeshBuilder::Lathe(const Profile& profile, int segments, const Mat4& m, boo
         }
     }
     // Going round with increasing angle from +x towards +z, an upward profile's quads are
-    // clockwise seen from outside when taken (i, s), (i + 1, s), (i + 1, s + 1).
+    // clockwise seen from outside when taken (i, s), (i + 1, s), (i + 1, s + 1); turned over
+    // where the shape faces the axis or the profile runs downwards.
+    auto add = [&](std::uint32_t p, std::uint32_t q, std::uint32_t r) {
+        if (upward != inside)
+            indices.insert(indices.end(), {p, q, r});
+        else
+            indices.insert(indices.end(), {p, r, q});
+    };
+    // A ring of radius 0 is a single point (a pole): of each quad that touches it, one
+    // triangle has no area. It would draw nothing, and every triangle costs a software
+    // renderer its set-up, so it is left out.
     for (size_t i = 0; i + 1 < profile.size(); ++i) {
+        const bool lowPole = profile[i].x == 0, highPole = profile[i + 1].x == 0;
         for (int s = 0; s < segments; ++s) {
             const std::uint32_t a = base + static_cast<std::uint32_t>(i) * ringSize + s;
             const std::uint32_t b = a + ringSize;
-            if (upward != inside)
-                indices.insert(indices.end(), {a, b, b + 1, a, b + 1, a + 1});
-            else
-                indices.insert(indices.end(), {a, b + 1, b, a, a + 1, b + 1});
+            if (!highPole) add(a, b, b + 1);
+            if (!lowPole) add(a, b + 1, a + 1);
         }
     }
     if (!caps) return;
@@ -158,6 +179,8 @@ void MeshBuilder::Lathe(const Profile& profile, int segments, const Mat4& m, boo
 
 void MeshBuilder::Torus(float ringRadius, float tubeRadius, int segments, int sides,
                         const Mat4& m) {
+    segments = Share(segments, 3);
+    sides = Share(sides, 3);
     const glm::mat3 nm = NormalMatrix(m);
     const auto base = static_cast<std::uint32_t>(positions.size());
     for (int s = 0; s <= segments; ++s) {
@@ -184,12 +207,12 @@ void MeshBuilder::Torus(float ringRadius, float tubeRadius, int segments, int si
 
 void MeshBuilder::Cylinder(float r0, float r1, float height, int segments, const Mat4& m,
                            bool caps) {
-    Lathe({Vec2(r0, 0), Vec2(r1, height)}, segments, m, caps);
+    Turn({Vec2(r0, 0), Vec2(r1, height)}, Share(segments, 3), m, caps, 1, false);
 }
 
 void MeshBuilder::Limb(float length, float r0, float r1, int segments, const Mat4& m) {
     Profile p;
-    const int capSteps = 4;
+    const int capSteps = Share(4, 1);
     // Bottom cap, then the shaft, then the top cap, all going up from -length - r1 to r0.
     for (int i = 0; i <= capSteps; ++i) {
         const float a = -std::numbers::pi_v<float> / 2 +
@@ -202,7 +225,7 @@ void MeshBuilder::Limb(float length, float r0, float r1, int segments, const Mat
     }
     p.front().x = 0;
     p.back().x = 0;
-    Lathe(p, segments, m, false);
+    Turn(p, Share(segments, 3), m, false, 1, false);
 }
 
 void MeshBuilder::Grid(Vec2 size, int cellsX, int cellsZ, Vec2 uvRepeat, const Mat4& m) {
@@ -228,6 +251,7 @@ void MeshBuilder::Grid(Vec2 size, int cellsX, int cellsZ, Vec2 uvRepeat, const M
 }
 
 void MeshBuilder::Annulus(float inner, float outer, int segments, float uvScale, const Mat4& m) {
+    segments = Share(segments, 3);
     const glm::mat3 nm = NormalMatrix(m);
     const Vec3 n = Direction(nm, Vec3(0, 1, 0));
     const auto base = static_cast<std::uint32_t>(positions.size());

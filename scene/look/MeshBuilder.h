@@ -23,6 +23,10 @@ class MeshBuilder {
   public:
     // Vertex colour of the shapes added next (multiplies the material's colour).
     void SetColor(const Color& c) { color = c; }
+    // Round shapes added next get this share of the segments and steps they ask for (at
+    // least three round and one along): a simpler stand-in of the same shape, for a shadow,
+    // which shows no more detail than its map's texels.
+    void SetDetail(float share) { detail = share; }
 
     // A triangle with a flat normal; a, b, c wound so that (b - a) x (c - a) points out.
     void Triangle(const Vec3& a, const Vec3& b, const Vec3& c, Vec2 ua = {0, 0}, Vec2 ub = {0, 1},
@@ -61,6 +65,11 @@ class MeshBuilder {
 
   private:
     std::uint32_t Vertex(const Vec3& p, const Vec3& n, Vec2 uv);
+    // The detail's share of a count of segments or steps, no more than asked.
+    int Share(int count, int least) const;
+    // Lathe with its segments as given.
+    void Turn(const Profile& profile, int segments, const Mat4& m, bool caps, float uRepeat,
+              bool inside);
 
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
@@ -68,6 +77,7 @@ class MeshBuilder {
     std::vector<Color> colors;
     std::vector<std::uint32_t> indices;
     Color color{1, 1, 1, 1};
+    float detail = 1;
 };
 
 // Transform helpers for building.

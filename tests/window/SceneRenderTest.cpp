@@ -93,6 +93,28 @@ TEST_F(GlTest, ACardFacingTheSunCastsItsShadowMirroredOrNot) {
     }
 }
 
+// A renderer with a stand-in casts the stand-in's shadow and still shows its own mesh: a small
+// box that casts with a large card's shape shades the ground where only the card reaches.
+TEST_F(GlTest, AShadowStandInCastsInPlaceOfTheMesh) {
+    Picture view;
+    const ShadowPictures p = DrawWithAndWithoutShadow(
+        [&](const engine::Scene& scene) { return view = Draw(scene); },
+        [](TestWorld& world, bool standIn) {
+            scene::look::MeshBuilder box, card;
+            box.Box({0.1f, 0.1f, 0.1f});
+            card.Grid({1.2f, 1.2f}, 1, 1, {1, 1});
+            auto& r = world.Add("Box", world.MeshOf(box, "box"),
+                                world.MaterialOf("box", {0.8f, 0.1f, 0.1f, 1}), {0, 0.6f, 0});
+            if (standIn) r.shadowMesh = &world.MeshOf(card, "card");
+        });
+    EXPECT_TRUE(IsGreen(p.noShadow));
+    EXPECT_LT(p.shadow.g, 0.75f * p.noShadow.g);
+    // The view shows the box, not the card.
+    EXPECT_LT(view.Share(0, 0, 319, 179, IsRed), 0.02f);
+    EXPECT_GT(view.Share(0, 0, 319, 179, IsRed), 0.0f);
+    if (HasFailure()) p.shaded.Save("stand-in-shadow");
+}
+
 // Colours are written as the eye sees them: an unlit mid grey comes out as mid grey, not the
 // darker or lighter value a wrong gamma would give.
 TEST_F(GlTest, UnlitColoursComeOutAsWritten) {

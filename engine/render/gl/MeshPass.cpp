@@ -100,7 +100,7 @@ void MeshPass::DrawShadows(const SceneView& view, MeshCache& meshes) {
         if (item.material && item.material->shading == Shading::Unlit) continue;
         // Outside the sun's box a caster cannot reach the map.
         if (!SphereInClip(lightMatrix, item.centre, item.radius)) continue;
-        const GpuMesh* gpu = meshes.Get(*item.mesh);
+        const GpuMesh* gpu = meshes.Get(*item.shadowMesh);
         if (!gpu) continue;
         depth.Set("uModelViewProjection", lightMatrix * item.model);
         glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CW : GL_CCW);

@@ -58,6 +58,7 @@ void CollectMeshes(const Scene& scene, SceneView& view, MeshBoundsCache* cache) 
             }
             DrawItem item;
             item.mesh = renderer->mesh;
+            item.shadowMesh = renderer->shadowMesh ? renderer->shadowMesh : renderer->mesh;
             item.material = renderer->activeMaterial();
             item.model = object->transform.localToWorldMatrix();
             item.castShadows = renderer->castShadows;

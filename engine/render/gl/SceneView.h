@@ -20,6 +20,7 @@ namespace engine::gl {
 // One mesh to draw this frame.
 struct DrawItem {
     const Mesh* mesh = nullptr;
+    const Mesh* shadowMesh = nullptr;  // what it casts its shadow with: the mesh or a stand-in
     const Material* material = nullptr;
     Mat4 model{1};
     bool castShadows = true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -92,6 +93,35 @@ TEST(FigureLook, FiguresShareMeshesButNotTheirOwnTextures) {
     b.pant[0]->material().mainTexture = looks.streetTextures[1];
     EXPECT_EQ(a.pant[0]->activeMaterial()->mainTexture, looks.jerseyTextures[3]);
     EXPECT_EQ(looks.trousers->mainTexture, looks.jerseyTextures[0]);
+}
+
+// Each part casts its shadow with a simpler stand-in of its shape, shared like the meshes:
+// a figure's shadow costs the software renderer far fewer triangles.
+TEST(FigureLook, EveryPartCastsItsShadowWithASimplerSharedStandIn) {
+    TwoFigures f;
+    const FigureMeshes a = DressFigure(f.scene, f.a->transform, {FigureKit::Batting});
+    const FigureMeshes b = DressFigure(f.scene, f.b->transform, {FigureKit::Batting});
+    const std::vector<engine::SkinnedMeshRenderer*> all[] = {a.body, a.face, a.shirt, a.pant,
+                                                             a.kit};
+    const std::vector<engine::SkinnedMeshRenderer*> other[] = {b.body, b.face, b.shirt, b.pant,
+                                                               b.kit};
+    int triangles = 0, shadowTriangles = 0;
+    for (size_t g = 0; g < std::size(all); ++g) {
+        for (size_t i = 0; i < all[g].size(); ++i) {
+            const engine::SkinnedMeshRenderer& r = *all[g][i];
+            ASSERT_NE(r.shadowMesh, nullptr) << r.mesh->name;
+            EXPECT_NE(r.shadowMesh, r.mesh) << r.mesh->name;
+            EXPECT_TRUE(r.shadowMesh->IsValid()) << r.mesh->name;
+            EXPECT_EQ(other[g][i]->shadowMesh, r.shadowMesh) << r.mesh->name;
+            const engine::MeshBounds full = r.mesh->bounds(), standIn = r.shadowMesh->bounds();
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(standIn.min, full.min - 1e-5f)) &&
+                        glm::all(glm::lessThanEqual(standIn.max, full.max + 1e-5f)))
+                << r.mesh->name;
+            triangles += r.mesh->triangleCount();
+            shadowTriangles += r.shadowMesh->triangleCount();
+        }
+    }
+    EXPECT_LT(shadowTriangles * 3, triangles);
 }
 
 // Shirt and trouser parts read their own halves of the shared clothes texture.

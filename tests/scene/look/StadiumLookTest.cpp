@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/render/Light.h"
@@ -72,6 +73,79 @@ TEST(MeshBuilder, ClosedShapesAreWoundToFaceOutwards) {
     MeshBuilder bowl;
     bowl.Lathe({{10, 0}, {20, 10}}, 24, engine::Mat4(1), false, 1, true);
     EXPECT_EQ(ShareFacing(bowl.Build("bowl"), {0, 5, 0}), 1.0f);
+}
+
+// Twice the area of each triangle, in order.
+std::vector<float> DoubleAreas(const engine::Mesh& m) {
+    std::vector<float> areas;
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        const Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
+                   c = m.positions[m.indices[i + 2]];
+        areas.push_back(glm::length(glm::cross(b - a, c - a)));
+    }
+    return areas;
+}
+
+// Round shapes leave out the triangles that would have no area at their poles, and a builder
+// with less detail makes a stand-in of the same shape: fewer triangles, wound the same way,
+// inside the full shape, and covering most of its surface.
+TEST(MeshBuilder, RoundShapesDrawNoEmptyTrianglesAndTheirStandInsStayInside) {
+    using scene::look::MeshBuilder;
+    struct Case {
+        const char* name;
+        void (*build)(MeshBuilder&);
+        Vec3 centre;
+        float area;  // of the true surface; 0 where it is not worked out here
+    };
+    const float pi = 3.14159265f;
+    const Case cases[] = {
+        {"sphere", [](MeshBuilder& b) { b.Sphere(1, 20, 12); }, {0, 0, 0}, 4 * pi},
+        {"limb",
+         [](MeshBuilder& b) { b.Limb(0.5f, 0.1f, 0.1f, 12); },
+         {0, -0.25f, 0},
+         2 * pi * 0.1f * 0.5f + 4 * pi * 0.01f},
+        {"cylinder",
+         [](MeshBuilder& b) { b.Cylinder(0.5f, 0.5f, 2, 12); },
+         {0, 1, 0},
+         2 * pi * 0.5f * 2 + 2 * pi * 0.25f},
+        {"turned",
+         [](MeshBuilder& b) {
+             b.Lathe({{0.2f, 1}, {0.4f, 0.5f}, {0.3f, 0}}, 12);
+         },
+         {0, 0.5f, 0},
+         0},
+    };
+    for (const Case& c : cases) {
+        MeshBuilder fine, coarse;
+        coarse.SetDetail(0.5f);
+        c.build(fine);
+        c.build(coarse);
+        const engine::Mesh full = fine.Build(c.name), standIn = coarse.Build(c.name);
+        float fullArea = 0, standInArea = 0;
+        for (const float a : DoubleAreas(full)) {
+            EXPECT_GT(a, 1e-6f) << c.name;
+            fullArea += a / 2;
+        }
+        for (const float a : DoubleAreas(standIn)) {
+            EXPECT_GT(a, 1e-6f) << c.name << " stand-in";
+            standInArea += a / 2;
+        }
+        // No hole where the empty triangles were: the full shape's surface is all there.
+        if (c.area > 0) {
+            EXPECT_NEAR(fullArea, c.area, 0.03f * c.area) << c.name;
+        }
+        EXPECT_TRUE(standIn.IsValid()) << c.name;
+        EXPECT_LE(standIn.triangleCount() * 2, full.triangleCount()) << c.name;
+        EXPECT_EQ(ShareFacing(standIn, c.centre), 0.0f) << c.name;
+        EXPECT_GT(standInArea, 0.8f * fullArea) << c.name;
+        EXPECT_LE(standInArea, fullArea * 1.0001f) << c.name;
+        const engine::MeshBounds outer = full.bounds();
+        for (const Vec3& p : standIn.positions) {
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(p, outer.min - 1e-5f)) &&
+                        glm::all(glm::lessThanEqual(p, outer.max + 1e-5f)))
+                << c.name;
+        }
+    }
 }
 
 // The headless stadium: every renderer the builders left bare now draws something, every
