@@ -38,8 +38,8 @@ class Renderer : public Component {
 class MeshRenderer : public Renderer {
   public:
     const Mesh* mesh = nullptr;
-    // When set, drawn into the sun's shadow map in the mesh's place: a simpler shape within
-    // the mesh's bounds. A shadow shows no more detail than the map's texels, and every
+    // When set, drawn into the sun's shadow map in the mesh's place: a simpler shape of the
+    // same size and place. A shadow shows no more detail than the map's texels, and every
     // triangle costs a software renderer its set-up.
     const Mesh* shadowMesh = nullptr;
 };

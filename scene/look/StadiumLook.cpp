@@ -101,9 +101,13 @@ void BuildGround(engine::Scene& scene, engine::GameObject& root, const LookAsset
     // The pitch strip is the pitch's own object, given its mesh with the other bare ones.
 
     // The rope in arcs, for the same reason: only a few are in the view or the sun's box.
-    MeshBuilder rope;
-    rope.Torus(field::kRunLayerRadii.back(), 0.07f, 256, 6);
+    // Its shadow, a line a few centimetres wide, is cast by a stand-in with half the detail.
+    MeshBuilder rope, ropeShadow;
+    ropeShadow.SetDetail(0.5f);
+    for (MeshBuilder* b : {&rope, &ropeShadow})
+        b->Torus(field::kRunLayerRadii.back(), 0.07f, 256, 6);
     const engine::Mesh ring = rope.Build("BoundaryRope");
+    const engine::Mesh shadowRing = ropeShadow.Build("BoundaryRopeShadow");
     auto& r = scene.CreateObject("BoundaryRope", &root.transform);
     r.transform.SetPosition(field::kGroundCentre + Vec3(0, 0.07f, 0));
     constexpr int kArcs = 16;
@@ -113,7 +117,8 @@ void BuildGround(engine::Scene& scene, engine::GameObject& root, const LookAsset
                                 (2 * std::numbers::pi_v<float>);
             return std::min(kArcs - 1, static_cast<int>(along * kArcs)) == arc;
         };
-        Show(scene, r, "RopeArc", Keep(scene, TrianglesWhere(ring, "RopeArc", inArc)), a.rope);
+        Show(scene, r, "RopeArc", Keep(scene, TrianglesWhere(ring, "RopeArc", inArc)), a.rope)
+            .shadowMesh = &Keep(scene, TrianglesWhere(shadowRing, "RopeArcShadow", inArc));
     }
 
     // Boards stand between the rope and the wall, facing the middle.
