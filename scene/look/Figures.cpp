@@ -277,10 +277,10 @@ std::vector<engine::SkinnedMeshRenderer*>& Group(FigureMeshes& meshes, Region re
     return meshes.kit;
 }
 
-// Half the segments: a limb a few centimetres across falls on one or two of the shadow
-// map's texels, so its shadow looks the same, and the figures' shadows cost a quarter of the
-// triangles.
-constexpr float kShadowDetail = 0.5f;
+// Three segments in five: a limb a few centimetres across falls on one or two of the shadow
+// map's texels, so its shadow looks the same, and the figures' shadows cost two-fifths of the
+// triangles. (At half, the driver kept 5 MB more memory for as long as the game ran.)
+constexpr float kShadowDetail = 0.6f;
 
 // The part's mesh, or with shadow its stand-in for the sun's shadow map.
 const engine::Mesh& PartMesh(engine::AssetStore& store, const Part& part, bool shadow = false) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <set>
@@ -113,15 +114,20 @@ TEST(FigureLook, EveryPartCastsItsShadowWithASimplerSharedStandIn) {
             EXPECT_NE(r.shadowMesh, r.mesh) << r.mesh->name;
             EXPECT_TRUE(r.shadowMesh->IsValid()) << r.mesh->name;
             EXPECT_EQ(other[g][i]->shadowMesh, r.shadowMesh) << r.mesh->name;
+            // In the part's place and of its size: its corners fall at other angles round the
+            // shape than the part's, so it may reach a little past the part's own bounds.
             const engine::MeshBounds full = r.mesh->bounds(), standIn = r.shadowMesh->bounds();
-            EXPECT_TRUE(glm::all(glm::greaterThanEqual(standIn.min, full.min - 1e-5f)) &&
-                        glm::all(glm::lessThanEqual(standIn.max, full.max + 1e-5f)))
+            const engine::Vec3 size = full.size();
+            const float margin = 0.03f * std::max({size.x, size.y, size.z});
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(standIn.min, full.min - margin)) &&
+                        glm::all(glm::lessThanEqual(standIn.max, full.max + margin)) &&
+                        glm::all(glm::greaterThan(standIn.size(), 0.9f * full.size() - margin)))
                 << r.mesh->name;
             triangles += r.mesh->triangleCount();
             shadowTriangles += r.shadowMesh->triangleCount();
         }
     }
-    EXPECT_LT(shadowTriangles * 3, triangles);
+    EXPECT_LT(shadowTriangles * 2, triangles) << shadowTriangles << " of " << triangles;
 }
 
 // Shirt and trouser parts read their own halves of the shared clothes texture.
