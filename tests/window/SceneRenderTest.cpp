@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "GlFixture.h"
 #include "TestWorld.h"
@@ -9,6 +10,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlHandle.h"
+#include "engine/render/gl/MeshPass.h"
+#include "engine/render/gl/SceneView.h"
 
 namespace window_test {
 namespace {
@@ -91,6 +94,65 @@ TEST_F(GlTest, ACardFacingTheSunCastsItsShadowMirroredOrNot) {
         EXPECT_LT(p.shadow.g, 0.75f * p.noShadow.g) << mirror;
         if (HasFailure()) p.shaded.Save("card-shadow");
     }
+}
+
+// A caster out of the camera's sight still throws its shadow into the view: a ball high above
+// and behind a camera looking down shades the ground in the picture.
+TEST_F(GlTest, ACasterOutOfSightStillThrowsItsShadowIntoTheView) {
+    const ShadowPictures p = DrawWithAndWithoutShadow(
+        [this](const engine::Scene& scene) { return Draw(scene); },
+        [](TestWorld& world, bool casts) {
+            // Up the sunlight from the shaded point to 12 m, above the camera at 8 m.
+            const engine::Light* sun = world.scene.Find("Sun")->GetComponent<engine::Light>();
+            const Vec3 d = sun->direction();
+            world.Ball(Vec3(0.45f, 0, 0.8f) + d * (12 / d.y), 0.5f).castShadows = casts;
+        });
+    EXPECT_TRUE(IsGreen(p.noShadow));
+    EXPECT_LT(p.shadow.g, 0.75f * p.noShadow.g);
+    EXPECT_EQ(p.shaded.Share(0, 0, 319, 179, IsRed), 0.0f);
+    if (HasFailure()) p.shaded.Save("shadow-from-out-of-sight");
+}
+
+// The shadow pass leaves out only casters whose shadows cannot reach a lit surface in the
+// view. The camera stands 2 m up at the origin looking along +z; the ground is the lowest lit
+// surface; the sun shines down at 45 degrees.
+TEST(ShadowCasters, OnlyThoseWhoseShadowCannotReachTheViewAreLeftOut) {
+    engine::gl::SceneView view;
+    view.viewProjection = glm::perspective(glm::radians(60.0f), 16.0f / 9.0f, 0.3f, 1000.0f) *
+                          glm::lookAt(Vec3(0, 2, 0), Vec3(0, 2, 1), Vec3(0, 1, 0));
+    view.lowestLit = 0;
+    const Vec3 forward = glm::normalize(Vec3(0, -1, 1)), backward = glm::normalize(Vec3(0, -1, -1));
+    struct Case {
+        const char* name;
+        Vec3 sun;
+        Vec3 at;
+        float radius;
+        bool mayShow;
+    };
+    const Case cases[] = {
+        {"in sight", forward, {0, 1, 10}, 0.5f, true},
+        {"behind, shadow thrown into the view", forward, {0, 6, -4}, 0.5f, true},
+        {"behind, shadow thrown away", backward, {0, 6, -4}, 0.5f, false},
+        {"far to the side, shadow thrown along it", forward, {-60, 1, 10}, 0.5f, false},
+        {"under the lowest lit surface", forward, {0, -3, 10}, 0.5f, false},
+        {"behind, under a low sun", glm::normalize(Vec3(0, -0.02f, 1)), {0, 1, -4}, 0.5f, true},
+    };
+    for (const Case& c : cases) {
+        view.sunDirection = c.sun;
+        engine::gl::DrawItem caster;
+        caster.centre = c.at;
+        caster.radius = c.radius;
+        EXPECT_EQ(engine::gl::ShadowMayShow(view, caster, 0.1f), c.mayShow) << c.name;
+    }
+    // Just out of sight to the side by less than the map's reach around a point, the shadow's
+    // filtered edge may still show.
+    view.sunDirection = backward;
+    engine::gl::DrawItem edge;
+    edge.radius = 0.5f;
+    const float halfWidth = std::tan(glm::radians(30.0f)) * 16.0f / 9.0f;
+    edge.centre = Vec3(10 * halfWidth + 0.5f / std::cos(std::atan(halfWidth)) + 0.05f, 0.6f, 10);
+    EXPECT_FALSE(engine::gl::ShadowMayShow(view, edge, 0.0f));
+    EXPECT_TRUE(engine::gl::ShadowMayShow(view, edge, 0.2f));
 }
 
 // A renderer with a stand-in casts the stand-in's shadow and still shows its own mesh: a small

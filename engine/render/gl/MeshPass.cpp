@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <string_view>
@@ -77,6 +78,19 @@ Mat4 FitSunToView(const SceneView& view, float distance, int mapSize) {
     return projection * lightView;
 }
 
+bool ShadowMayShow(const SceneView& view, const DrawItem& caster, float reach) {
+    const Vec3& d = view.sunDirection;
+    // A low sun throws shadows too far to follow.
+    if (d.y > -0.05f) return true;
+    // A point in a caster's shadow lies on a ray of sunlight through the caster, beyond it:
+    // lower, down to the lowest lit surface in the view. Widened by how far around a point
+    // the map is read, that is the caster's sphere swept down the sunlight.
+    const float r = caster.radius + reach;
+    const float fall = (caster.centre.y + r - view.lowestLit) / -d.y;
+    if (fall < 0) return false;
+    return SweptSphereInClip(view.viewProjection, caster.centre, caster.centre + d * fall, r);
+}
+
 void MeshPass::DrawShadows(const SceneView& view, MeshCache& meshes) {
     shadowsDrawn = view.sunShadows;
     if (!shadowsDrawn) return;
@@ -95,11 +109,15 @@ void MeshPass::DrawShadows(const SceneView& view, MeshCache& meshes) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     depth.Use();
+    // The filtered compares read the map up to a texel and a half around a point.
+    const float texel = 2.0f / (kShadowMapSize * glm::length(Vec3(glm::row(lightMatrix, 0))));
+    const float filterReach = 3 * texel;
     for (const DrawItem& item : view.opaque) {
         if (!item.castShadows) continue;
         if (item.material && item.material->shading == Shading::Unlit) continue;
         // Outside the sun's box a caster cannot reach the map.
         if (!SphereInClip(lightMatrix, item.centre, item.radius)) continue;
+        if (!ShadowMayShow(view, item, filterReach)) continue;
         const GpuMesh* gpu = meshes.Get(*item.shadowMesh);
         if (!gpu) continue;
         depth.Set("uModelViewProjection", lightMatrix * item.model);

@@ -49,6 +49,10 @@ class MeshPass {
     int triangleCount = 0;
 };
 
+// Whether a caster's shadow may fall on a lit surface the camera sees, where the map is read
+// up to reach around a point: false only when it cannot.
+bool ShadowMayShow(const SceneView& view, const DrawItem& caster, float reach);
+
 // The sun's view-projection that covers the camera's frustum up to distance metres, snapped
 // to whole shadow-map texels so that shadows do not shimmer as the camera moves.
 Mat4 FitSunToView(const SceneView& view, float distance, int mapSize);

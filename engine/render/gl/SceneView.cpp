@@ -1,6 +1,8 @@
 #include "engine/render/gl/SceneView.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -71,6 +73,12 @@ void CollectMeshes(const Scene& scene, SceneView& view, MeshBoundsCache* cache) 
             item.centre = centre;
             item.radius = 0.5f * glm::length(b.size()) * scale;
             item.inView = SphereInClip(view.viewProjection, item.centre, item.radius);
+            const Vec3 half = 0.5f * b.size();
+            const float bottom = centre.y - std::fabs(item.model[0][1]) * half.x -
+                                 std::fabs(item.model[1][1]) * half.y -
+                                 std::fabs(item.model[2][1]) * half.z;
+            const bool lit = !item.material || item.material->shading == Shading::Lit;
+            if (item.inView && lit) view.lowestLit = std::min(view.lowestLit, bottom);
             const bool blended = item.material && item.material->transparent;
             if (blended) {
                 view.transparent.push_back(item);
@@ -105,15 +113,34 @@ const MeshBounds& MeshBoundsCache::Of(const Mesh& mesh) {
     return e.bounds;
 }
 
-bool SphereInClip(const Mat4& m, const Vec3& c, float r) {
-    // The clip volume's six planes, from the rows of the matrix (glm keeps columns).
+namespace {
+
+// The clip volume's six planes, from the rows of the matrix (glm keeps columns).
+std::array<Vec4, 6> ClipPlanes(const Mat4& m) {
     const Vec4 row[4] = {glm::row(m, 0), glm::row(m, 1), glm::row(m, 2), glm::row(m, 3)};
-    const Vec4 planes[6] = {row[3] + row[0], row[3] - row[0], row[3] + row[1],
-                            row[3] - row[1], row[3] + row[2], row[3] - row[2]};
-    for (const Vec4& p : planes) {
-        const Vec3 n(p);
-        if (glm::dot(n, c) + p.w < -r * glm::length(n)) return false;
-    }
+    return {row[3] + row[0], row[3] - row[0], row[3] + row[1],
+            row[3] - row[1], row[3] + row[2], row[3] - row[2]};
+}
+
+// Whether a point lies farther than r outside a plane (not normalized).
+bool Beyond(const Vec4& p, const Vec3& c, float r) {
+    const Vec3 n(p);
+    return glm::dot(n, c) + p.w < -r * glm::length(n);
+}
+
+}  // namespace
+
+bool SphereInClip(const Mat4& m, const Vec3& c, float r) {
+    for (const Vec4& p : ClipPlanes(m))
+        if (Beyond(p, c, r)) return false;
+    return true;
+}
+
+bool SweptSphereInClip(const Mat4& m, const Vec3& from, const Vec3& to, float r) {
+    // A plane's distance changes linearly along the way: beyond it at both ends, beyond it
+    // throughout.
+    for (const Vec4& p : ClipPlanes(m))
+        if (Beyond(p, from, r) && Beyond(p, to, r)) return false;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -50,6 +51,9 @@ class MeshBoundsCache {
 
 // True when a sphere reaches inside the clip volume of a view-projection matrix.
 bool SphereInClip(const Mat4& viewProjection, const Vec3& centre, float radius);
+// True unless a sphere moved in a straight line from one point to another stays outside one
+// side of the clip volume the whole way (so it may reach inside).
+bool SweptSphereInClip(const Mat4& viewProjection, const Vec3& from, const Vec3& to, float radius);
 
 // What one frame draws, gathered from the scene before any GL call: the main camera, the sun,
 // the scene-wide lighting and every visible mesh, split into opaque and blended surfaces.
@@ -81,6 +85,9 @@ struct SceneView {
 
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;  // far to near
+    // The lowest height reached by a lit surface in the view (one that may show a shadow);
+    // above every height when there is none.
+    float lowestLit = std::numeric_limits<float>::max();
 };
 
 // Gathers the frame from the scene's main camera, for an image of the given aspect; bounds
