@@ -279,7 +279,7 @@ std::vector<engine::SkinnedMeshRenderer*>& Group(FigureMeshes& meshes, Region re
 
 // Three segments in five: a limb a few centimetres across falls on one or two of the shadow
 // map's texels, so its shadow looks the same, and the figures' shadows cost two-fifths of the
-// triangles. (At half, the driver kept 5 MB more memory for as long as the game ran.)
+// triangles. At half, a hand's ball of five sides and three rings would be a fifth narrower.
 constexpr float kShadowDetail = 0.6f;
 
 // The part's mesh, or with shadow its stand-in for the sun's shadow map.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/Scene.h"
 #include "engine/render/AssetStore.h"
@@ -39,6 +40,14 @@ bool FramebufferEncodesSrgb(GLuint framebuffer) {
     return encoding == GL_SRGB;
 }
 
+// Whether the driver draws on this machine's processor, with threads of its own.
+bool DrawsOnTheProcessor() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string_view::npos ||
+           renderer.find("softpipe") != std::string_view::npos;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer()
@@ -50,7 +59,8 @@ GlRenderer::GlRenderer()
       trails(std::make_unique<TrailPass>()),
       post(std::make_unique<PostPass>()),
       ui(std::make_unique<UiPass>()),
-      sceneTarget(std::make_unique<RenderTarget>("scene", TargetKind::SceneColor)) {
+      sceneTarget(std::make_unique<RenderTarget>("scene", TargetKind::SceneColor)),
+      waitsForShadowMap(DrawsOnTheProcessor()) {
     CheckGl("setting up the renderer");
 }
 
@@ -110,6 +120,11 @@ void GlRenderer::Render(const Scene& scene, int width, int height, unsigned fram
     // through an offscreen target and a composite.
     const bool direct = !view.occlusion || copiesDepth;
     if (view.camera) meshPass->DrawShadows(view, *meshes);
+    // Otherwise a driver drawing on the processor prepares the view while its threads still
+    // draw the shadow map: it competes with them for the cores (the frame takes 0.2 ms more),
+    // and holds the memory of one more frame in flight (5 MB) from then on. A graphics card
+    // would only stall here.
+    if (waitsForShadowMap) glFinish();
     if (direct) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, width, height);

@@ -90,6 +90,8 @@ class GlRenderer {
     int windowEncodes = -1;
     // Whether the driver copies the output's depth for ambient occlusion (until it fails).
     bool copiesDepth = true;
+    // Whether each frame waits for its shadow map before the view (a driver on the processor).
+    bool waitsForShadowMap = false;
     RenderStats lastStats;
 };
 
