@@ -109,7 +109,8 @@ void MeshPass::DrawShadows(const SceneView& view, MeshCache& meshes) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     depth.Use();
-    // The filtered compares read the map up to a texel and a half around a point.
+    // The filtered compares read the map up to a texel and a half around a point; twice that
+    // leaves room for rounding.
     const float texel = 2.0f / (kShadowMapSize * glm::length(Vec3(glm::row(lightMatrix, 0))));
     const float filterReach = 3 * texel;
     for (const DrawItem& item : view.opaque) {
