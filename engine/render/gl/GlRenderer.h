@@ -90,8 +90,9 @@ class GlRenderer {
     int windowEncodes = -1;
     // Whether the driver copies the output's depth for ambient occlusion (until it fails).
     bool copiesDepth = true;
-    // Whether each frame waits for its shadow map before the view (a driver on the processor).
-    bool waitsForShadowMap = false;
+    // Whether the driver draws on the processor: a frame then waits for its shadow map before
+    // the view, and for itself at its end.
+    bool drawsOnProcessor = false;
     RenderStats lastStats;
 };
 
