@@ -66,12 +66,10 @@ std::vector<MipLevel> SrgbMipChain(const std::uint8_t* rgba, int width, int heig
                     return k == 3 ? b / 255.0f : decode[b];
                 };
                 for (int k = 0; k < 4; ++k) {
-                    const float top =
-                        at(tx.first, ty.first, k) +
-                        (at(tx.second, ty.first, k) - at(tx.first, ty.first, k)) * tx.weight;
-                    const float bottom =
-                        at(tx.first, ty.second, k) +
-                        (at(tx.second, ty.second, k) - at(tx.first, ty.second, k)) * tx.weight;
+                    const float a = at(tx.first, ty.first, k), b = at(tx.second, ty.first, k);
+                    const float c = at(tx.first, ty.second, k), d = at(tx.second, ty.second, k);
+                    const float top = a + (b - a) * tx.weight;
+                    const float bottom = c + (d - c) * tx.weight;
                     const float v = top + (bottom - top) * ty.weight;
                     const size_t i = (static_cast<size_t>(y) * nw + x) * 4 + k;
                     level.rgba[i] = k == 3 ? EncodeUnorm(v) : EncodeSrgb(v);
