@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -19,13 +20,20 @@ namespace {
 
 using engine::Vec3;
 
+// A mesh's triangles as their three corners, in order.
+std::vector<std::array<Vec3, 3>> Triangles(const engine::Mesh& m) {
+    std::vector<std::array<Vec3, 3>> triangles;
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3)
+        triangles.push_back({m.positions[m.indices[i]], m.positions[m.indices[i + 1]],
+                             m.positions[m.indices[i + 2]]});
+    return triangles;
+}
+
 // The share of triangles whose front faces a point (a closed convex shape's middle sees none
 // of them; a viewer outside it some).
 float ShareFacing(const engine::Mesh& m, Vec3 point) {
     int out = 0, all = 0;
-    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-        const Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
-                   c = m.positions[m.indices[i + 2]];
+    for (const auto& [a, b, c] : Triangles(m)) {
         const Vec3 n = glm::cross(b - a, c - a);
         if (glm::length(n) < 1e-9f) continue;
         ++all;
@@ -78,11 +86,8 @@ TEST(MeshBuilder, ClosedShapesAreWoundToFaceOutwards) {
 // Twice the area of each triangle, in order.
 std::vector<float> DoubleAreas(const engine::Mesh& m) {
     std::vector<float> areas;
-    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-        const Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
-                   c = m.positions[m.indices[i + 2]];
+    for (const auto& [a, b, c] : Triangles(m))
         areas.push_back(glm::length(glm::cross(b - a, c - a)));
-    }
     return areas;
 }
 
