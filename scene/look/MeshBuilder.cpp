@@ -83,12 +83,7 @@ void MeshBuilder::Sphere(float radius, int segments, int rings, const Mat4& m) {
     }
     profile.front().x = 0;
     profile.back().x = 0;
-    Turn(profile, Share(segments, 3), m, false, 1, false);
-}
-
-void MeshBuilder::Lathe(const Profile& profile, int segments, const Mat4& m, bool caps,
-                        float uRepeat, bool inside) {
-    Turn(profile, Share(segments, 3), m, caps, uRepeat, inside);
+    Lathe(profile, segments, m, false);
 }
 
 int MeshBuilder::Share(int count, int least) const {
@@ -96,8 +91,9 @@ int MeshBuilder::Share(int count, int least) const {
     return std::min(count, std::max(least, static_cast<int>(std::lround(count * detail))));
 }
 
-void MeshBuilder::Turn(const Profile& profile, int segments, const Mat4& m, bool caps,
-                       float uRepeat, bool inside) {
+void MeshBuilder::Lathe(const Profile& profile, int segments, const Mat4& m, bool caps,
+                        float uRepeat, bool inside) {
+    segments = Share(segments, 3);
     if (profile.size() < 2 || segments < 3) return;
     const glm::mat3 nm = NormalMatrix(m);
     const bool upward = profile.back().y >= profile.front().y;
@@ -207,7 +203,7 @@ void MeshBuilder::Torus(float ringRadius, float tubeRadius, int segments, int si
 
 void MeshBuilder::Cylinder(float r0, float r1, float height, int segments, const Mat4& m,
                            bool caps) {
-    Turn({Vec2(r0, 0), Vec2(r1, height)}, Share(segments, 3), m, caps, 1, false);
+    Lathe({Vec2(r0, 0), Vec2(r1, height)}, segments, m, caps);
 }
 
 void MeshBuilder::Limb(float length, float r0, float r1, int segments, const Mat4& m) {
@@ -225,7 +221,7 @@ void MeshBuilder::Limb(float length, float r0, float r1, int segments, const Mat
     }
     p.front().x = 0;
     p.back().x = 0;
-    Turn(p, Share(segments, 3), m, false, 1, false);
+    Lathe(p, segments, m, false);
 }
 
 void MeshBuilder::Grid(Vec2 size, int cellsX, int cellsZ, Vec2 uvRepeat, const Mat4& m) {

@@ -67,9 +67,6 @@ class MeshBuilder {
     std::uint32_t Vertex(const Vec3& p, const Vec3& n, Vec2 uv);
     // The detail's share of a count of segments or steps, no more than asked.
     int Share(int count, int least) const;
-    // Lathe with its segments as given.
-    void Turn(const Profile& profile, int segments, const Mat4& m, bool caps, float uRepeat,
-              bool inside);
 
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
